@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+// One result: who played, which stage the game ended in, and the score.
+struct TScoreList {
+  std::string Name;
+  std::uint8_t Stage = 0;
+  std::uint32_t Score = 0;
+};
+
+// The 20 best results, best first. Entry 21 is scratch: it takes the result
+// that falls off a full table and is never shown or saved.
+struct ScoreTable {
+  static constexpr int kMaxEntries = 20;
+
+  TScoreList& operator[](int entry) { return entries[static_cast<std::size_t>(entry)]; }
+  const TScoreList& operator[](int entry) const { return entries[static_cast<std::size_t>(entry)]; }
+
+  std::array<TScoreList, kMaxEntries + 2> entries{};  // entry 0 unused
+  std::uint8_t ScoreCount = 0;
+};
+
+// Enters a result at its rank: above every entry whose score it equals or
+// beats.
+void InsertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
+                 std::uint32_t score);
+
+// Replaces the table with the file's entries; an unreadable or missing file
+// gives an empty table. Returns the message to show the player when a line
+// was not a number ("'<line>' is not a valid integer value").
+std::optional<std::string> LoadScoreFile(const std::filesystem::path& path, ScoreTable& table);
+
+// Writes the table, replacing the file in one step. Throws FileWriteError
+// ("Cannot create file <name>") when it cannot, the old file then whole.
+void SaveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
+
+}  // namespace corvane

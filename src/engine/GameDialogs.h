@@ -1,0 +1,23 @@
+#pragma once
+
+namespace corvane {
+
+struct ScoreTable;
+
+// The windows the game opens besides message boxes. The Qt backend shows
+// real dialogs; tests record the calls.
+class GameDialogs {
+ public:
+  virtual ~GameDialogs() = default;
+
+  // The score list, modal; returns when it is closed.
+  virtual void showScoreList(const ScoreTable& scores) = 0;
+  // The stage selection dialog, modal.
+  virtual void showSelectStage() = 0;
+  // The About dialog, modal; the game goes on behind it.
+  virtual void showAbout() = 0;
+  // Asks the main window to close, as its close box would.
+  virtual void closeMainWindow() = 0;
+};
+
+}  // namespace corvane

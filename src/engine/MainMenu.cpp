@@ -1,0 +1,35 @@
+#include "engine/MainMenu.h"
+
+namespace corvane {
+
+MainMenu::MainMenu() {
+  Bar.add(File1);
+  File1.add(NewGame1);
+  File1.add(ScoreList1);
+  File1.add(Quit1);
+  File1.add(N1);
+  File1.add(Exit1);
+
+  Bar.add(Settings1);
+  Settings1.add(SelectStage1);
+  Settings1.add(N2);
+  Settings1.add(Words1);
+  Words1.add(Auto1);
+  Words1.add(Random1);
+  Settings1.add(Level1);
+  Level1.add(Amateur);
+  Level1.add(Professional);
+  Level1.add(Meniac);
+  Level1.add(Qel);
+
+  Bar.add(Help1);
+  Help1.add(KVHelp1);
+  Help1.add(About1);
+
+  Quit1.setEnabled(false);
+  Auto1.setChecked(true);
+  Level1.setEnabled(false);
+  Professional.setChecked(true);
+}
+
+}  // namespace corvane

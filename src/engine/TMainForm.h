@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/GameDialogs.h"
+#include "engine/GameState.h"
+#include "engine/MainMenu.h"
+#include "engine/StageSelection.h"
+#include "field/FieldColors.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/Label.h"
+#include "toolkit/Random.h"
+#include "toolkit/Timer.h"
+
+namespace corvane {
+
+// The main window's game logic: the state of a game and its flow through
+// the stages, the word producer, the drop tick and typing. It never paints
+// or talks to the desktop itself: it draws on the play field's canvas, sets
+// its labels, timers and menu items, and asks the desktop and the dialogs.
+// A backend (Qt in the real window, headless in tests) shows all of that.
+class TMainForm {
+ public:
+  TMainForm(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Random& random);
+
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Window events.
+  void FormCreate();
+  // False when the high scores could not be saved: the window stays open.
+  bool FormClose();
+  // One typed character in the game's code page.
+  void FormKeyPress(char key);
+
+  // The stage selection dialog's OK: the selected start stage becomes
+  // CurrentStage.
+  void SelectStageOk();
+
+  GameState state;
+  MainMenu menu;
+  StageSelection stageSelection;
+
+  Label lbScore{rgb(192, 192, 192), false};
+  Label lbStage{rgb(192, 192, 192), false};
+  Label lbPlayerName{rgb(238, 199, 147), true};
+  Label lbLeftWords{rgb(192, 192, 192), true};
+
+  Timer tmProduce{40000};
+  Timer tmDrop{50};
+
+  Canvas& imMain;
+
+ private:
+  // Runs a handler; a failure inside it is shown in the error box and the
+  // game goes on.
+  void guarded(const std::function<void()>& handler);
+  void wireMenu();
+  void wireTimers();
+
+  // Game state and flow.
+  void NewGame1Click();
+  void Quit1Click();
+  void StartStage(std::uint16_t stage);
+  void GameOver();
+  void paintFieldBackground();
+  void showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus);
+  void LoadStageInformation();
+  void LoadWords();
+  void SwitchToRandomWords();
+  void LoadScores();
+  void SaveScores();
+
+  // Word producer.
+  void tmProduceTimer();
+  bool ProduceWord();
+  std::string GenerateWord();
+  std::uint8_t ChooseKind(bool aimed);
+  DropCell ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind);
+  double KindSpeed(std::uint8_t kind) const;
+  std::string makeRandomCandidate();
+  std::string makeListCandidate();
+  bool firstCharacterTaken(char first) const;
+  std::uint16_t aimedFallerX(std::uint8_t length);
+  bool overlapsSameKind(std::uint8_t kind, std::uint8_t length, DropCell at, int parentSlot) const;
+  TStageInfo& currentRow();
+  const TStageInfo& currentRow() const;
+
+  // Drop tick.
+  void tmDropTimer();
+  void moveSlot(int index);
+  bool retireIfEscaped(int index);
+  void DropFromDropper(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
+                       std::uint8_t lengthArgument, std::uint8_t parentKind);
+  void LaunchFromRiser(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
+                       std::uint8_t longestLength);
+  bool placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at, int parentSlot);
+
+  // Typing and scoring.
+  void lockOnto(char key);
+  void completeTarget();
+  void completeOneLetterWord(int index);
+  int repairThreshold() const;
+
+  // Settings, help and the dialogs' menu commands.
+  void Auto1Click();
+  void Random1Click();
+  void checkLevel(MenuItem& level);
+  void KVHelp1Click();
+  void ScoreList1Click();
+  void SelectStage1Click();
+  void About1Click();
+  void Exit1Click();
+
+  Desktop& desktop_;
+  GameDialogs& dialogs_;
+  Random& random_;
+};
+
+// The bonus of a cleared stage: round(s^1.2 x r^(1/4) x 1000).
+std::uint32_t StageBonus(std::uint8_t stage, double hitRatio);
+
+}  // namespace corvane

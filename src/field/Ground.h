@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "toolkit/Color.h"
+
+namespace corvane {
+
+class Canvas;
+class Random;
+
+// The row of 99 ground cells along the bottom of the field, one per
+// character column. Level 0 is destroyed, 1 to 7 standing.
+class TGround {
+ public:
+  static constexpr int kCells = 99;
+  static constexpr std::uint8_t kTopLevel = 7;
+
+  // Cells are numbered 1 to 99.
+  std::uint8_t& operator[](int cell) { return levels_[static_cast<std::size_t>(cell - 1)]; }
+  std::uint8_t operator[](int cell) const { return levels_[static_cast<std::size_t>(cell - 1)]; }
+
+ private:
+  std::array<std::uint8_t, kCells> levels_{};
+};
+
+Color groundLevelColor(std::uint8_t level);
+
+void ResetGround(TGround& ground);
+void DrawGround(const TGround& ground, Canvas& canvas);
+// Lowers each standing cell from first to first + count - 1; cells outside
+// 1 to 99 do not exist and are skipped. True when some cell was lowered.
+bool DamageGround(TGround& ground, int first, int count);
+void RepairGround(TGround& ground, int repairs, Random& random);
+bool GroundDestroyed(const TGround& ground);
+// A random standing cell while at most 19 stand; cell 0 and false otherwise.
+bool PickStandingCell(const TGround& ground, std::uint8_t& cell, Random& random);
+
+}  // namespace corvane

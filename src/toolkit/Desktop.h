@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+// What the game asks of the desktop around it: modal boxes, the shell and
+// the warning sound. Texts are 8-bit strings in the game's code page; a
+// carriage return (13) in a message starts a new line.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // A modal message box with an OK button; returns when it is closed.
+  virtual void showMessage(const std::string& text) = 0;
+  // The modal error box for a failure inside a handler.
+  virtual void showError(const std::string& text) = 0;
+  // A modal input box; value holds the initial text and receives the answer.
+  // False when the user cancelled, value then unchanged.
+  virtual bool inputQuery(const std::string& caption, const std::string& prompt,
+                          std::string& value) = 0;
+  // Opens a file or a link with the program the desktop associates with it.
+  // False when nothing could open it.
+  virtual bool shellOpen(const std::string& target) = 0;
+  // The desktop's default warning sound.
+  virtual void beep() = 0;
+};
+
+}  // namespace corvane

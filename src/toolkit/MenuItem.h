@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Observable.h"
+
+namespace corvane {
+
+// Shortcut codes as the game stores them: the key's virtual-key code, plus
+// kCtrl for the Control key. 0 means no shortcut.
+namespace shortcut {
+inline constexpr std::uint16_t kNone = 0;
+inline constexpr std::uint16_t kCtrl = 16384;
+inline constexpr std::uint16_t kF1 = 112;
+inline constexpr std::uint16_t kF2 = 113;
+inline constexpr std::uint16_t kF3 = 114;
+inline constexpr std::uint16_t ctrl(char letter) { return static_cast<std::uint16_t>(kCtrl + letter); }
+}  // namespace shortcut
+
+// One entry of a menu bar: a command, a submenu or a separator ("-").
+// Captions carry "&" before the access letter.
+class MenuItem : public Observable {
+ public:
+  explicit MenuItem(std::string caption, std::uint16_t shortcutCode = shortcut::kNone);
+
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  void add(MenuItem& child);
+  const std::vector<MenuItem*>& children() const { return children_; }
+  const MenuItem* parent() const { return parent_; }
+
+  const std::string& caption() const { return caption_; }
+  std::uint16_t shortcutCode() const { return shortcutCode_; }
+  bool isSeparator() const { return caption_ == "-"; }
+
+  bool checked() const { return checked_; }
+  void setChecked(bool checked);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled itself and in every menu above it: what a shortcut needs to act.
+  bool reachable() const;
+
+  void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+  // The command performed in code or by the user: runs the handler only
+  // while the item is enabled.
+  void click();
+  // A shortcut or a pick from the open menu: also needs every menu above the
+  // item to be enabled.
+  void activate();
+
+ private:
+  std::string caption_;
+  std::vector<MenuItem*> children_;
+  std::function<void()> handler_;
+  MenuItem* parent_ = nullptr;
+  std::uint16_t shortcutCode_;
+  bool checked_ = false;
+  bool enabled_ = true;
+};
+
+}  // namespace corvane

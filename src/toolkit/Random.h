@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace corvane {
+
+// The program's one random generator. Every draw of the game goes through
+// one object of this class, seeded once: from the time of day in a real run,
+// from a fixed number in a test or a replay.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 0) : engine_(seed) {}
+
+  void seed(std::uint64_t seed) { engine_.seed(seed); }
+  void seedFromClock();
+
+  // random(n): uniform in 0 .. n - 1; 0 when n is 0.
+  std::uint32_t below(std::uint32_t n);
+  // random: uniform in [0, 1).
+  double real();
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,22 @@
+#include "toolkit/headless/RecordingCanvas.h"
+
+namespace corvane {
+
+void RecordingCanvas::rectangle(int left, int top, int right, int bottom) {
+  rects_.push_back({left, top, right, bottom, penColor_, brushColor_, brushStyle_});
+}
+
+void RecordingCanvas::textOut(int x, int y, const std::string& text) {
+  texts_.push_back({x, y, text, fontColor_, fontName_, fontSize_, brushStyle_});
+}
+
+int RecordingCanvas::textWidth(const std::string& text) const {
+  return static_cast<int>(text.size()) * fontSize_;
+}
+
+void RecordingCanvas::clear() {
+  rects_.clear();
+  texts_.clear();
+}
+
+}  // namespace corvane

@@ -1,0 +1,29 @@
+#include "toolkit/headless/ScriptedDesktop.h"
+
+namespace corvane {
+
+void ScriptedDesktop::showMessage(const std::string& text) {
+  messages.push_back(text);
+  if (duringMessage) duringMessage(text);
+}
+
+void ScriptedDesktop::showError(const std::string& text) { errors.push_back(text); }
+
+bool ScriptedDesktop::inputQuery(const std::string& caption, const std::string& prompt,
+                                 std::string& value) {
+  prompts.push_back(caption);
+  prompts.push_back(prompt);
+  if (replies.empty()) return false;
+  auto reply = std::move(replies.front());
+  replies.pop_front();
+  if (!reply) return false;
+  value = *reply;
+  return true;
+}
+
+bool ScriptedDesktop::shellOpen(const std::string& target) {
+  opened.push_back(target);
+  return shellSucceeds;
+}
+
+}  // namespace corvane

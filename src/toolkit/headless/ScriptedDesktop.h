@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Desktop.h"
+
+namespace corvane {
+
+// The headless desktop: message boxes are recorded and closed at once, input
+// boxes take the answers a test queued (nothing queued means Cancel), the
+// shell opens what the test allows, beeps are counted.
+class ScriptedDesktop : public Desktop {
+ public:
+  void showMessage(const std::string& text) override;
+  void showError(const std::string& text) override;
+  bool inputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override;
+  bool shellOpen(const std::string& target) override;
+  void beep() override { ++beeps; }
+
+  // Queues the next input box's answer; nothing means Cancel.
+  void answer(std::optional<std::string> reply) { replies.push_back(std::move(reply)); }
+
+  std::deque<std::optional<std::string>> replies;
+  std::vector<std::string> messages;
+  std::vector<std::string> errors;
+  std::vector<std::string> prompts;  // caption, then prompt, per input box
+  std::vector<std::string> opened;
+  bool shellSucceeds = false;
+  int beeps = 0;
+  // Runs while a message box is "open", so a test can act inside the
+  // nested loop as the real desktop's timers would.
+  std::function<void(const std::string&)> duringMessage;
+};
+
+}  // namespace corvane
