@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -13,6 +14,8 @@ struct TScoreList {
   std::string Name;
   std::uint8_t Stage = 0;
   std::uint32_t Score = 0;
+
+  bool operator==(const TScoreList&) const = default;
 };
 
 // The 20 best results, best first. Entry 21 is scratch: it takes the result
@@ -36,6 +39,16 @@ void InsertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
 // gives an empty table. Returns the message to show the player when a line
 // was not a number ("'<line>' is not a valid integer value").
 std::optional<std::string> LoadScoreFile(const std::filesystem::path& path, ScoreTable& table);
+
+// Replaces the table with the entries held by the lines of a score file:
+// three lines an entry, at most 20 entries, in file order. A stage or score
+// line that is not a number reads as 0 and gives the message about the first
+// such line; the entries after it are still read.
+std::optional<std::string> ReadScoreLines(const std::vector<std::string>& lines,
+                                          ScoreTable& table);
+
+// The lines of the score file that holds the table.
+std::vector<std::string> ScoreFileLines(const ScoreTable& table);
 
 // Writes the table, replacing the file in one step. Throws FileWriteError
 // ("Cannot create file <name>") when it cannot, the old file then whole.

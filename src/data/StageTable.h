@@ -19,6 +19,8 @@ struct TStageInfo {
   double DropperSpeed = 0.0;
   std::uint16_t SpecialCount = 0;
   std::uint16_t ProduceInterval = 0;
+
+  bool operator==(const TStageInfo&) const = default;
 };
 
 // The stage table: rows 1 to StageCount are the stages of a game.

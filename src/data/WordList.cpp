@@ -1,0 +1,11 @@
+#include "data/WordList.h"
+
+namespace corvane {
+
+void FilterWords(TWordList& list) {
+  std::erase_if(list, [](const std::string& word) {
+    return word.empty() || word.size() > kLongestWord;
+  });
+}
+
+}  // namespace corvane
