@@ -1,0 +1,326 @@
+// The high-score table must rank a result above every equal or lower score,
+// never hold more than 20 entries, read back every value it writes, keep the
+// entries that follow a bad line, and never lose the old file to a failed
+// save.
+#include "data/ScoreTable.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "toolkit/TextLines.h"
+
+namespace corvane {
+namespace {
+
+// A table whose entries are named "e1", "e2", ... and hold these scores.
+ScoreTable tableOf(const std::vector<std::uint32_t>& scores) {
+  ScoreTable table;
+  for (std::size_t k = 0; k < scores.size(); ++k) {
+    table[static_cast<int>(k) + 1] = {"e" + std::to_string(k + 1), 1, scores[k]};
+  }
+  table.ScoreCount = static_cast<std::uint8_t>(scores.size());
+  return table;
+}
+
+std::vector<std::string> namesOf(const ScoreTable& table) {
+  std::vector<std::string> names;
+  for (int entry = 1; entry <= table.ScoreCount; ++entry) names.push_back(table[entry].Name);
+  return names;
+}
+
+// The 20 scores 2000, 1900, ..., 100.
+std::vector<std::uint32_t> fullTableScores() {
+  std::vector<std::uint32_t> scores;
+  for (std::uint32_t score = 2000; score >= 100; score -= 100) scores.push_back(score);
+  return scores;
+}
+
+std::vector<std::string> namesE(const std::vector<int>& numbers) {
+  std::vector<std::string> names;
+  for (int n : numbers) names.push_back(n == 0 ? "new" : "e" + std::to_string(n));
+  return names;
+}
+
+TEST(InsertScore, PlacesTheResultAtItsRank) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> before;
+    std::uint32_t score;
+    std::vector<int> after;  // entry numbers of the old table, 0 for the new result
+    const char* scratch;     // what entry 21 holds afterwards, if anything
+  };
+  std::vector<int> fullWithNewLast;
+  for (int n = 1; n <= 19; ++n) fullWithNewLast.push_back(n);
+  std::vector<int> fullUnchanged = fullWithNewLast;
+  fullWithNewLast.push_back(0);
+  fullUnchanged.push_back(20);
+  std::vector<int> fullWithNewFirst = {0};
+  for (int n = 1; n <= 19; ++n) fullWithNewFirst.push_back(n);
+
+  const Case cases[] = {
+      {"empty table, score 0", {}, 0, {0}, nullptr},
+      {"equal scores: above the older", {500, 300, 300, 100}, 300, {1, 0, 2, 3, 4}, nullptr},
+      {"best of all", {500, 300}, 900, {0, 1, 2}, nullptr},
+      {"score 0 into a short table", {500, 0}, 0, {1, 0, 2}, nullptr},
+      {"out of order: stops at the first score not greater", {100, 500}, 300, {0, 1, 2}, nullptr},
+      {"full table, lower than the 20th", fullTableScores(), 99, fullUnchanged, "new"},
+      {"full table, equal to the 20th", fullTableScores(), 100, fullWithNewLast, "e20"},
+      {"full table, best of all", fullTableScores(), 5000, fullWithNewFirst, "e20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScoreTable table = tableOf(c.before);
+    InsertScore(table, "new", 7, c.score);
+    EXPECT_EQ(namesOf(table), namesE(c.after));
+    if (c.scratch) {
+      EXPECT_EQ(table[21].Name, c.scratch);
+    }
+  }
+}
+
+TEST(InsertScore, StoresTheWholeResult) {
+  ScoreTable table = tableOf({500, 100});
+  InsertScore(table, "Ann", 255, 4294967295u);
+  EXPECT_EQ(table[1], (TScoreList{"Ann", 255, 4294967295u}));
+  EXPECT_EQ(table[2], (TScoreList{"e1", 1, 500}));
+}
+
+TEST(InsertScore, NeverGrowsPastTwentyEntries) {
+  ScoreTable table;
+  for (std::uint32_t score = 0; score < 30; ++score) InsertScore(table, "p", 1, score);
+  EXPECT_EQ(table.ScoreCount, 20);
+  EXPECT_EQ(table[1].Score, 29u);
+  EXPECT_EQ(table[20].Score, 10u);
+}
+
+std::string entryLines(int count) {
+  std::string bytes;
+  for (int k = 1; k <= count; ++k) {
+    bytes += "p" + std::to_string(k) + "\r\n" + std::to_string(k) + "\r\n" + std::to_string(k * 10) + "\r\n";
+  }
+  return bytes;
+}
+
+std::vector<TScoreList> entriesOf(const ScoreTable& table) {
+  return {table.entries.begin() + 1, table.entries.begin() + 1 + table.ScoreCount};
+}
+
+TEST(ScoreLines, ReadsEntriesInFileOrder) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<TScoreList> entries;
+    std::optional<std::string> message;
+  };
+  std::vector<TScoreList> firstTwenty;
+  for (std::uint32_t k = 1; k <= 20; ++k) {
+    firstTwenty.push_back({"p" + std::to_string(k), static_cast<std::uint8_t>(k), k * 10});
+  }
+  const Case cases[] = {
+      {"empty file", "", {}, std::nullopt},
+      {"5 lines: one entry", "Ann\r\n3\r\n500\r\nBob\r\n2", {{"Ann", 3, 500}}, std::nullopt},
+      {"2 lines: none", "Ann\r\n3\r\n", {}, std::nullopt},
+      {"LF ends, no final end", "Ann\n3\n500\nBob\n2\n40", {{"Ann", 3, 500}, {"Bob", 2, 40}}, std::nullopt},
+      {"out of order kept", "Low\r\n1\r\n5\r\nHigh\r\n9\r\n900\r\n", {{"Low", 1, 5}, {"High", 9, 900}},
+       std::nullopt},
+      {"names as they stand", "\r\n1\r\n2\r\n  two words \r\n3\r\n4\r\n",
+       {{"", 1, 2}, {"  two words ", 3, 4}}, std::nullopt},
+      {"more than 20 entries: the first 20", entryLines(23), firstTwenty, std::nullopt},
+      {"NUL ends the text", std::string("Ann\r\n3\r\n500\r\nBob\0\r\n2\r\n40\r\n", 26),
+       {{"Ann", 3, 500}}, std::nullopt},
+      {"bad stage: entry kept with stage 0, later entries kept",
+       "Ann\r\nx1\r\n500\r\nBob\r\n2\r\n40\r\n", {{"Ann", 0, 500}, {"Bob", 2, 40}},
+       "'x1' is not a valid integer value"},
+      {"empty score line", "Ann\r\n3\r\n\r\nBob\r\n2\r\n40\r\n", {{"Ann", 3, 0}, {"Bob", 2, 40}},
+       "'' is not a valid integer value"},
+      {"two bad lines: the first is named", "Ann\r\n3\r\nmany\r\nBob\r\nlast\r\n40\r\n",
+       {{"Ann", 3, 0}, {"Bob", 0, 40}}, "'many' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScoreTable table = tableOf({1, 2, 3});
+    EXPECT_EQ(ReadScoreLines(splitTextLines(c.bytes), table), c.message);
+    EXPECT_EQ(entriesOf(table), c.entries);
+  }
+}
+
+TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
+  struct Case {
+    std::string stageLine;
+    std::string scoreLine;
+    bool valid;
+    std::uint8_t stage;
+    std::uint32_t score;
+  };
+  const Case cases[] = {
+      {"0", "0", true, 0, 0},
+      {"255", "4294967295", true, 255, 4294967295u},
+      {"007", "0042", true, 7, 42},
+      {"256", "1", true, 0, 1},  // a stage keeps its low 8 bits
+      {"300", "1", true, 44, 1},
+      {"2147483647", "1", true, 255, 1},
+      {"2147483648", "1", false, 0, 1},
+      {"1", "4294967296", false, 1, 0},
+      {"1", "99999999999999999999", false, 1, 0},
+      {" 1", "1", false, 0, 1},
+      {"1 ", "1", false, 0, 1},
+      {"+1", "1", false, 0, 1},
+      {"-1", "1", false, 0, 1},
+      {"$1F", "1", false, 0, 1},
+      {"0x1F", "1", false, 0, 1},
+      {"1", "1.5", false, 1, 0},
+      {"1", "1e3", false, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("stage '" + c.stageLine + "', score '" + c.scoreLine + "'");
+    ScoreTable table;
+    const auto message = ReadScoreLines({"Ann", c.stageLine, c.scoreLine}, table);
+    EXPECT_EQ(message.has_value(), !c.valid);
+    ASSERT_EQ(table.ScoreCount, 1);
+    EXPECT_EQ(table[1].Stage, c.stage);
+    EXPECT_EQ(table[1].Score, c.score);
+  }
+}
+
+// A fresh directory per test, removed afterwards.
+class ScoreFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-score-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+
+  const std::filesystem::path& directory() const { return directory_; }
+  std::filesystem::path file() const { return directory_ / "score.dat"; }
+
+  std::string fileBytes() const {
+    std::ifstream in(file(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  void writeFile(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+
+  std::vector<std::string> directoryEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+ private:
+  std::filesystem::path directory_;
+};
+
+TEST_F(ScoreFile, MissingFileGivesAnEmptyTableSilently) {
+  ScoreTable table = tableOf({500, 300});
+  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
+  EXPECT_EQ(table.ScoreCount, 0);
+}
+
+TEST_F(ScoreFile, LoadsTheFileAndReportsABadLine) {
+  writeFile("Ann\r\n3\r\nlots\r\nBob\r\n2\r\n40\r\n");
+  ScoreTable table;
+  EXPECT_EQ(LoadScoreFile(file(), table), "'lots' is not a valid integer value");
+  EXPECT_EQ(entriesOf(table), (std::vector<TScoreList>{{"Ann", 3, 0}, {"Bob", 2, 40}}));
+}
+
+TEST_F(ScoreFile, WritesThreeLinesAnEntryEndingInCrLf) {
+  ScoreTable table;
+  table[1] = {"Ann", 3, 500};
+  table[2] = {" Bob ", 21, 4294967295u};
+  table[21] = {"scratch", 9, 9};
+  table.ScoreCount = 2;
+  SaveScoreFile(file(), table);
+  EXPECT_EQ(fileBytes(), "Ann\r\n3\r\n500\r\n Bob \r\n21\r\n4294967295\r\n");
+}
+
+TEST_F(ScoreFile, EmptyTableIsAZeroByteFileAndReadsBackEmpty) {
+  writeFile("Old\r\n1\r\n1\r\n");
+  SaveScoreFile(file(), ScoreTable{});
+  EXPECT_EQ(std::filesystem::file_size(file()), 0u);
+  ScoreTable table = tableOf({7});
+  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
+  EXPECT_EQ(table.ScoreCount, 0);
+}
+
+TEST_F(ScoreFile, EveryWrittenValueReadsBackUnchanged) {
+  const std::string names[] = {" leading", "trailing ", "  both  ", "", "a b\tc", "\xE9t\xE9"};
+  const std::uint32_t scores[] = {0, 1, 2147483647u, 2147483648u, 4294967294u, 4294967295u};
+  for (int firstStage = 0; firstStage <= 255; firstStage += ScoreTable::kMaxEntries) {
+    ScoreTable written;
+    for (int stage = firstStage; stage <= std::min(firstStage + 19, 255); ++stage) {
+      const int k = stage - firstStage;
+      written[k + 1] = {names[k % 6], static_cast<std::uint8_t>(stage), scores[k % 6]};
+      written.ScoreCount = static_cast<std::uint8_t>(k + 1);
+    }
+    SaveScoreFile(file(), written);
+    ScoreTable read;
+    ASSERT_EQ(LoadScoreFile(file(), read), std::nullopt);
+    EXPECT_EQ(entriesOf(read), entriesOf(written)) << "stages from " << firstStage;
+  }
+}
+
+const std::string kOldFile = "Old\r\n4\r\n400\r\n";
+
+ScoreTable newTable() {
+  ScoreTable table;
+  InsertScore(table, "New player with a long name", 9, 123456789);
+  return table;
+}
+
+TEST_F(ScoreFile, FailedWriteLeavesTheOldFileWhole) {
+  writeFile(kOldFile);
+  // A file-size limit stops the write part-way, for root too.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit saved = limit;
+  limit.rlim_cur = 8;
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  EXPECT_THROW(SaveScoreFile(file(), newTable()), FileWriteError);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(fileBytes(), kOldFile);
+  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
+}
+
+TEST_F(ScoreFile, TargetThatIsADirectoryIsNotReplaced) {
+  std::filesystem::create_directory(file());
+  std::ofstream(file() / "inside") << kOldFile;
+  try {
+    SaveScoreFile(file(), newTable());
+    ADD_FAILURE() << "saving over a directory succeeded";
+  } catch (const FileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot create file " + file().string());
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
+}
+
+TEST_F(ScoreFile, MissingDirectoryFailsWithTheMessage) {
+  const auto target = directory() / "gone" / "score.dat";
+  EXPECT_THROW(SaveScoreFile(target, newTable()), FileWriteError);
+  EXPECT_TRUE(directoryEntries().empty());
+}
+
+TEST_F(ScoreFile, SaveReplacesTheOldFile) {
+  writeFile(kOldFile + kOldFile + kOldFile);
+  SaveScoreFile(file(), newTable());
+  EXPECT_EQ(fileBytes(), "New player with a long name\r\n9\r\n123456789\r\n");
+  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
+}
+
+}  // namespace
+}  // namespace corvane
