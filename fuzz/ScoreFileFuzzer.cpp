@@ -1,0 +1,42 @@
+// Whatever the bytes of "score.dat", the table must hold at most 20 entries,
+// and saving what was read must read back as the same table without a
+// message.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "data/ScoreTable.h"
+#include "toolkit/TextLines.h"
+
+namespace {
+
+// The bytes that saving the table writes.
+std::string savedBytes(const corvane::ScoreTable& table) {
+  std::string bytes;
+  for (const auto& line : corvane::ScoreFileLines(table)) bytes += line + "\r\n";
+  return bytes;
+}
+
+bool sameEntries(const corvane::ScoreTable& a, const corvane::ScoreTable& b) {
+  if (a.ScoreCount != b.ScoreCount) return false;
+  for (int entry = 1; entry <= a.ScoreCount; ++entry) {
+    if (!(a[entry] == b[entry])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  corvane::ScoreTable read;
+  corvane::ReadScoreLines(corvane::splitTextLines(bytes), read);
+  if (read.ScoreCount > corvane::ScoreTable::kMaxEntries) std::abort();
+
+  corvane::ScoreTable readBack;
+  if (corvane::ReadScoreLines(corvane::splitTextLines(savedBytes(read)), readBack)) std::abort();
+  if (!sameEntries(read, readBack)) std::abort();
+  return 0;
+}

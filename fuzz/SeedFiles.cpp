@@ -1,0 +1,84 @@
+// Writes a small seed corpus for the fuzzers into the directory given:
+// stage/ holds the built-in table as "Stage.dat" and a short file, words/ a
+// few word files, score/ a few score files.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "data/ScoreTable.h"
+#include "data/StageTable.h"
+#include "toolkit/Rounding.h"
+
+namespace {
+
+void addValue(std::string& bytes, std::uint16_t value) {
+  bytes += static_cast<char>(value & 0xFF);
+  bytes += static_cast<char>(value >> 8);
+}
+
+std::uint16_t storedSpeed(double speed) {
+  return static_cast<std::uint16_t>(corvane::roundHalfEven(speed * 100));
+}
+
+std::string stageFileBytes(const corvane::StageTable& table) {
+  std::string bytes;
+  addValue(bytes, table.StageCount);
+  for (int stage = 1; stage <= table.StageCount; ++stage) {
+    const corvane::TStageInfo& row = table[stage];
+    addValue(bytes, row.FallerCount);
+    addValue(bytes, storedSpeed(row.FallerSpeed));
+    addValue(bytes, row.GliderCount);
+    addValue(bytes, storedSpeed(row.GliderSpeed));
+    addValue(bytes, row.DropperCount);
+    addValue(bytes, storedSpeed(row.DropperSpeed));
+    addValue(bytes, row.SpecialCount);
+    addValue(bytes, row.ProduceInterval);
+  }
+  return bytes;
+}
+
+void writeSeed(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void writeStageSeeds(const std::filesystem::path& directory) {
+  corvane::StageTable table;
+  corvane::FillBuiltInStages(table);
+  writeSeed(directory / "built-in.dat", stageFileBytes(table));
+  table.StageCount = 3;
+  writeSeed(directory / "three-stages.dat", stageFileBytes(table));
+}
+
+void writeWordSeeds(const std::filesystem::path& directory) {
+  writeSeed(directory / "crlf.txt", "aardvark\r\nabandon\r\n\r\naboard\r\n");
+  writeSeed(directory / "mixed.txt", "zone\n  \rco-author\n\rmother-in-law");
+  writeSeed(directory / "long-and-nul.txt",
+            std::string(49, 'x') + "\n" + std::string(50, 'y') + std::string("\nab\0cd", 6));
+}
+
+void writeScoreSeeds(const std::filesystem::path& directory) {
+  corvane::ScoreTable table;
+  corvane::InsertScore(table, "Ann", 3, 500);
+  corvane::InsertScore(table, " Bob ", 255, 4294967295u);
+  corvane::InsertScore(table, "", 0, 0);
+  std::filesystem::create_directories(directory);
+  corvane::SaveScoreFile(directory / "three.dat", table);
+  writeSeed(directory / "bad-line.dat", "Ann\r\nx1\r\n500\r\nBob\n2\n40\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " <corpus directory>\n";
+    return 2;
+  }
+  const std::filesystem::path corpus = argv[1];
+  writeStageSeeds(corpus / "stage");
+  writeWordSeeds(corpus / "words");
+  writeScoreSeeds(corpus / "score");
+  return 0;
+}
