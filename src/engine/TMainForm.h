@@ -97,7 +97,7 @@ class TMainForm {
                        std::uint8_t lengthArgument, std::uint8_t parentKind);
   void LaunchFromRiser(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
                        std::uint8_t longestLength);
-  bool placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at, int parentSlot);
+  void placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at, int parentSlot);
 
   // Typing and scoring.
   void lockOnto(char key);

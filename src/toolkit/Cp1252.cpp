@@ -27,6 +27,10 @@ std::optional<unsigned char> unicodeToCp1252(char32_t character) {
   if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
     return static_cast<unsigned char>(character);
   }
+  // The five undefined bytes stand for the C1 controls of the same number.
+  if (character >= 0x80 && character < 0xA0 && kHighControls[character - 0x80] == 0) {
+    return static_cast<unsigned char>(character);
+  }
   for (unsigned i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] != 0 && kHighControls[i] == character) {
       return static_cast<unsigned char>(0x80 + i);

@@ -4,9 +4,15 @@
 
 namespace corvane {
 
+void Random::seed(std::uint64_t seed) {
+  engine_.seed(seed);
+  fixed_ = true;
+}
+
 void Random::seedFromClock() {
+  if (fixed_) return;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  engine_.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 std::uint32_t Random::below(std::uint32_t n) {

@@ -10,9 +10,12 @@ namespace corvane {
 // from a fixed number in a test or a replay.
 class Random {
  public:
-  explicit Random(std::uint64_t seed = 0) : engine_(seed) {}
+  Random() = default;
+  explicit Random(std::uint64_t seed) { this->seed(seed); }
 
-  void seed(std::uint64_t seed) { engine_.seed(seed); }
+  // A fixed seed, for a test or a replay; it wins over the clock.
+  void seed(std::uint64_t seed);
+  // Seeds from the time of day, unless a fixed seed was given.
   void seedFromClock();
 
   // random(n): uniform in 0 .. n - 1; 0 when n is 0.
@@ -22,6 +25,7 @@ class Random {
 
  private:
   std::mt19937_64 engine_;
+  bool fixed_ = false;
 };
 
 }  // namespace corvane

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/WordsContentUnit.h"
+#include "engine/TMainForm.h"
+#include "toolkit/Rounding.h"
+#include "toolkit/TextLines.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kWordFile = "01.txt";
+constexpr const char* kStageFile = "Stage.dat";
+constexpr const char* kScoreFile = "score.dat";
+constexpr std::size_t kLongestName = 10;
+
+std::string number(std::uint64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+std::uint32_t StageBonus(std::uint8_t stage, double hitRatio) {
+  const double stageFactor = std::exp(1.2 * std::log(static_cast<double>(stage)));
+  const double ratioFactor = std::sqrt(std::sqrt(hitRatio));
+  return static_cast<std::uint32_t>(roundHalfEven(stageFactor * ratioFactor * 1000.0));
+}
+
+void TMainForm::FormCreate() {
+  random_.seedFromClock();
+  guarded([this] { LoadWords(); });
+  guarded([this] { LoadScores(); });
+  state.PlayerName.clear();
+  imMain.setFontName("Courier");
+  state.CurrentStage = 1;
+  paintFieldBackground();
+}
+
+bool TMainForm::FormClose() {
+  try {
+    SaveScores();
+  } catch (const FileWriteError& error) {
+    desktop_.showError(error.what());
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::paintFieldBackground() {
+  imMain.setBrushStyle(BrushStyle::Solid);
+  imMain.setBrushColor(kFieldBackground);
+  imMain.setPenColor(kFieldBackground);
+  imMain.rectangle(0, 0, imMain.width(), imMain.height());
+}
+
+void TMainForm::LoadWords() {
+  if (auto lines = loadTextLines(kWordFile)) {
+    state.WordList = std::move(*lines);
+  } else {
+    FillBuiltInWords(state.WordList);
+  }
+  FilterWords(state.WordList);
+  if (state.WordList.empty()) {
+    desktop_.showMessage("File 01.txt invalid!");
+    SwitchToRandomWords();
+  }
+}
+
+void TMainForm::SwitchToRandomWords() {
+  menu.Random1.click();
+  menu.Auto1.setEnabled(false);
+}
+
+void TMainForm::LoadScores() {
+  if (auto error = LoadScoreFile(kScoreFile, state.Scores)) desktop_.showError(*error);
+}
+
+void TMainForm::SaveScores() { SaveScoreFile(kScoreFile, state.Scores); }
+
+void TMainForm::LoadStageInformation() {
+  if (!LoadStageTable(kStageFile, state.Stages)) desktop_.showMessage("Error at LoadStageInformation!");
+}
+
+void TMainForm::NewGame1Click() {
+  LoadStageInformation();
+  state.PlayerName.clear();
+  while (state.PlayerName.empty()) {
+    if (!desktop_.inputQuery("Please input your name", "The max length of the name is 10",
+                             state.PlayerName)) {
+      return;
+    }
+  }
+  if (state.PlayerName.size() > kLongestName) state.PlayerName.resize(kLongestName);
+
+  state.Playing = true;
+  menu.Quit1.setEnabled(true);
+  menu.ScoreList1.setEnabled(false);
+  menu.Settings1.setEnabled(false);
+  menu.NewGame1.setEnabled(false);
+  paintFieldBackground();
+  ResetGround(state.Ground);
+  state.AimedMode = false;
+  state.Score = 0;
+  lbScore.setCaption("Score: 0");
+  lbPlayerName.setCaption("Player Name: " + state.PlayerName);
+  lbPlayerName.show();
+  // A start stage chosen beyond a shorter stage table plays its last stage.
+  if (state.CurrentStage > state.Stages.StageCount) state.CurrentStage = state.Stages.StageCount;
+  StartStage(state.CurrentStage);
+}
+
+void TMainForm::Quit1Click() { GameOver(); }
+
+void TMainForm::StartStage(std::uint16_t stage) {
+  lbScore.hide();
+  lbStage.hide();
+  lbLeftWords.hide();
+  const unsigned played = state.Hits + state.Escapes;
+  if (stage > 1 && played > 0) {
+    const auto cleared = static_cast<std::uint16_t>(stage - 1);
+    const std::uint32_t bonus =
+        StageBonus(static_cast<std::uint8_t>(cleared), static_cast<double>(state.Hits) / played);
+    state.Score += bonus;
+    lbScore.setCaption("Score: " + number(state.Score));
+    showStageSummary(cleared, bonus);
+  }
+  desktop_.showMessage("Stage " + number(stage));
+
+  state.FirstLive = 1;
+  state.NextSlot = 1;
+  DrawGround(state.Ground, imMain);
+  const TStageInfo& row = state.Stages[stage];
+  const unsigned quota = row.FallerCount + row.GliderCount + row.DropperCount;
+  // A stage read from a file may ask for more words than the slots hold.
+  state.StageTotal = static_cast<std::uint16_t>(std::min<unsigned>(quota, GameState::kStageSlots));
+  lbLeftWords.setCaption("Left: " + number(state.StageTotal));
+  lbLeftWords.show();
+  state.Target = 0;
+  state.TypedCount = 0;
+  state.TargetPriority = 0;
+  state.Hits = 0;
+  state.Escapes = 0;
+  for (int index = 1; index <= GameState::kSlotCount; ++index) state.slot(index).Kind = kEmptySlot;
+  lbStage.setCaption("Stage: " + number(stage));
+  lbStage.show();
+  lbScore.show();
+
+  tmProduce.setInterval(row.ProduceInterval);
+  // A stage without words must not produce behind the next stage's messages.
+  tmProduce.setEnabled(state.StageTotal > 0);
+  tmDrop.setEnabled(true);
+}
+
+void TMainForm::showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus) {
+  const std::string summary = "Stage " + number(clearedStage) + " cleared" +
+                              "\rHitted:      " + number(state.Hits) +
+                              "\rEscaped:   " + number(state.Escapes) +
+                              "\rBonus:    " + number(bonus) +
+                              "\rScore:     " + number(state.Score);
+  desktop_.showMessage(summary);
+}
+
+void TMainForm::GameOver() {
+  tmDrop.setEnabled(false);
+  tmProduce.setEnabled(false);
+  state.Target = 0;
+  state.TypedCount = 0;
+  state.TargetPriority = 0;
+  state.Playing = false;
+  InsertScore(state.Scores, state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage),
+              state.Score);
+  paintFieldBackground();
+  desktop_.showMessage("Game over!\rYou score is: " + number(state.Score));
+  dialogs_.showScoreList(state.Scores);
+  // A failed save is reported, but the game still ends as usual.
+  guarded([this] { SaveScores(); });
+
+  menu.Quit1.setEnabled(false);
+  menu.Settings1.setEnabled(true);
+  menu.NewGame1.setEnabled(true);
+  menu.ScoreList1.setEnabled(true);
+  lbLeftWords.hide();
+  lbPlayerName.hide();
+  lbScore.hide();
+  lbStage.hide();
+  state.Escapes = 0;
+  state.Hits = 0;
+  state.Score = 0;
+  SelectStageOk();
+}
+
+}  // namespace corvane

@@ -1,0 +1,66 @@
+#include "engine/ScoreListDrawing.h"
+
+#include <algorithm>
+#include <string>
+
+namespace corvane {
+
+namespace {
+
+constexpr Color kSurface = rgb(255, 255, 255);
+constexpr Color kHeaderColor = rgb(255, 0, 0);
+constexpr Color kBestColor = rgb(0, 128, 0);
+constexpr Color kRowColor = rgb(0, 0, 0);
+constexpr int kHeaderSize = 14;
+constexpr int kRowSize = 10;
+constexpr int kHeaderTop = 10;
+
+// Column centres: position, name, stage, score.
+constexpr int kPositionColumn = 20;
+constexpr int kNameColumn = 80;
+constexpr int kStageColumn = 150;
+constexpr int kScoreColumn = 220;
+
+int rowTop(int entry) { return 18 * entry + 20; }
+
+void erase(Canvas& canvas) {
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.setBrushColor(kSurface);
+  canvas.setPenColor(kSurface);
+  canvas.rectangle(0, 0, canvas.width(), canvas.height());
+}
+
+void drawCentred(Canvas& canvas, int centre, int top, const std::string& text) {
+  canvas.textOut(centre - canvas.textWidth(text) / 2, top, text);
+}
+
+void drawEntry(Canvas& canvas, int entry, const TScoreList& result) {
+  const int top = rowTop(entry);
+  drawCentred(canvas, kPositionColumn, top, std::to_string(entry));
+  drawCentred(canvas, kNameColumn, top, result.Name);
+  drawCentred(canvas, kStageColumn, top, std::to_string(result.Stage));
+  drawCentred(canvas, kScoreColumn, top, std::to_string(result.Score));
+}
+
+}  // namespace
+
+void DrawScoreList(const ScoreTable& table, Canvas& canvas) {
+  erase(canvas);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.setFontName("Tahoma");
+  canvas.setFontSize(kHeaderSize);
+  canvas.setFontColor(kHeaderColor);
+  drawCentred(canvas, kPositionColumn, kHeaderTop, "P");
+  drawCentred(canvas, kNameColumn, kHeaderTop, "Name");
+  drawCentred(canvas, kStageColumn, kHeaderTop, "Stage");
+  drawCentred(canvas, kScoreColumn, kHeaderTop, "Score");
+
+  canvas.setFontSize(kRowSize);
+  const int shown = std::min<int>(table.ScoreCount, ScoreTable::kMaxEntries);
+  for (int entry = 1; entry <= shown; ++entry) {
+    canvas.setFontColor(entry == 1 ? kBestColor : kRowColor);
+    drawEntry(canvas, entry, table[entry]);
+  }
+}
+
+}  // namespace corvane

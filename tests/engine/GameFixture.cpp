@@ -1,0 +1,60 @@
+#include "GameFixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace corvane::testing {
+
+namespace fs = std::filesystem;
+
+ScopedWorkDir::ScopedWorkDir() : previous_(fs::current_path()) {
+  static int made = 0;
+  path_ = fs::temp_directory_path() /
+          ("corvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+  fs::remove_all(path_);
+  fs::create_directories(path_);
+  fs::current_path(path_);
+}
+
+ScopedWorkDir::~ScopedWorkDir() {
+  fs::current_path(previous_);
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+void ScopedWorkDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+GameFixture::GameFixture(std::uint64_t seed) : random(seed) {}
+
+void GameFixture::newGame(const std::string& name) {
+  desktop.answer(name);
+  game.menu.NewGame1.activate();
+}
+
+void GameFixture::clearStage(std::uint16_t hits, std::uint16_t escapes) {
+  for (int index = state.FirstLive; index < state.NextSlot; ++index) state.slot(index).Kind = kGone;
+  state.NextSlot = static_cast<std::uint16_t>(state.StageTotal + 1);
+  state.FirstLive = state.NextSlot;
+  state.Hits = hits;
+  state.Escapes = escapes;
+  game.tmDrop.fire();
+}
+
+int GameFixture::place(const std::string& text, std::uint8_t kind, double x, double y,
+                       double speed) {
+  const int index = state.NextSlot++;
+  TDropWord& word = state.slot(index);
+  InitDropWord(word, 0, 0, text, speed, kind, random);
+  word.X = x;
+  word.Y = y;
+  return index;
+}
+
+void GameFixture::type(const std::string& keys) {
+  for (char key : keys) game.FormKeyPress(key);
+}
+
+}  // namespace corvane::testing

@@ -1,0 +1,288 @@
+// A game runs from start-up through New Game, its stages and game over with
+// exactly the messages, menu states, labels and scores the player expects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "GameFixture.h"
+#include "data/WordsContentUnit.h"
+#include "toolkit/TextLines.h"
+
+namespace corvane::testing {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+struct MenuStates {
+  bool newGame, scoreList, quit, settings;
+};
+
+void expectMenus(const MainMenu& menu, MenuStates expected) {
+  EXPECT_EQ(menu.NewGame1.enabled(), expected.newGame);
+  EXPECT_EQ(menu.ScoreList1.enabled(), expected.scoreList);
+  EXPECT_EQ(menu.Quit1.enabled(), expected.quit);
+  EXPECT_EQ(menu.Settings1.enabled(), expected.settings);
+  EXPECT_TRUE(menu.Exit1.enabled());
+  EXPECT_TRUE(menu.Help1.enabled());
+}
+
+constexpr MenuStates kIdle{true, true, false, true};
+constexpr MenuStates kPlaying{false, false, true, false};
+
+std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows) {
+  std::string bytes;
+  const auto put = [&bytes](std::uint16_t v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
+  };
+  put(static_cast<std::uint16_t>(rows.size()));
+  for (const auto& row : rows) {
+    for (std::uint16_t v : row) put(v);
+  }
+  return bytes;
+}
+
+class GameFlow : public GameFixture {};
+
+TEST_F(GameFlow, StartUpLeavesTheGameIdle) {
+  create();
+  expectMenus(game.menu, kIdle);
+  EXPECT_TRUE(game.menu.Auto1.checked());
+  EXPECT_TRUE(game.menu.Professional.checked());
+  EXPECT_FALSE(game.menu.Level1.enabled());
+  EXPECT_TRUE(game.lbPlayerName.visible());
+  EXPECT_TRUE(game.lbLeftWords.visible());
+  EXPECT_FALSE(game.lbScore.visible());
+  EXPECT_FALSE(game.lbStage.visible());
+  EXPECT_EQ(state.CurrentStage, 1);
+  EXPECT_EQ(state.WordList.size(), kBuiltInWordCount);
+  EXPECT_EQ(canvas.fontName(), "Courier");
+  ASSERT_EQ(canvas.rects().size(), 1u);
+  EXPECT_EQ(canvas.rects()[0].brush, kFieldBackground);
+  EXPECT_EQ(canvas.rects()[0].right, 792);
+  EXPECT_EQ(canvas.rects()[0].bottom, 500);
+  EXPECT_FALSE(game.tmProduce.enabled());
+  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
+  create();
+  canvas.clear();
+  game.menu.NewGame1.activate();
+  EXPECT_EQ(desktop.prompts, (Messages{"Please input your name", "The max length of the name is 10"}));
+  expectMenus(game.menu, kIdle);
+  EXPECT_TRUE(canvas.rects().empty());
+  EXPECT_TRUE(state.PlayerName.empty());
+  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {
+  create();
+  desktop.answer("");
+  desktop.answer("Abcdefghi jklm");
+  game.menu.NewGame1.activate();
+  EXPECT_EQ(desktop.prompts.size(), 4u);
+  EXPECT_EQ(state.PlayerName, "Abcdefghi ");
+  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Abcdefghi ");
+}
+
+TEST_F(GameFlow, NewGameStartsTheFirstStage) {
+  create();
+  newGame();
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 1"}));
+  expectMenus(game.menu, kPlaying);
+  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Ann");
+  EXPECT_EQ(game.lbScore.caption(), "Score: 0");
+  EXPECT_EQ(game.lbStage.caption(), "Stage: 1");
+  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
+  for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
+    EXPECT_TRUE(label->visible());
+  }
+  EXPECT_TRUE(game.tmProduce.enabled());
+  EXPECT_EQ(game.tmProduce.interval(), 2800);
+  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_EQ(game.tmDrop.interval(), 50);
+  EXPECT_EQ(state.StageTotal, 20);
+  EXPECT_EQ(state.FirstLive, 1);
+  EXPECT_EQ(state.NextSlot, 1);
+  int yellow = 0;
+  for (const auto& r : canvas.rects()) yellow += r.top == 480 && r.brush == rgb(255, 255, 0);
+  EXPECT_EQ(yellow, 99);
+}
+
+TEST_F(GameFlow, AClearedStageShowsItsSummaryAndBonus) {
+  create();
+  newGame();
+  clearStage(15, 5);
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 1",
+                                        "Stage 1 cleared\rHitted:      15\rEscaped:   5\r"
+                                        "Bonus:    931\rScore:     931",
+                                        "Stage 2"}));
+  EXPECT_EQ(state.Score, 931u);
+  EXPECT_EQ(game.lbScore.caption(), "Score: 931");
+  EXPECT_EQ(game.lbStage.caption(), "Stage: 2");
+  EXPECT_EQ(state.Hits, 0);
+
+  clearStage(0, 28);
+  EXPECT_EQ(desktop.messages[3], "Stage 2 cleared\rHitted:      0\rEscaped:   28\r"
+                                 "Bonus:    0\rScore:     931");
+}
+
+TEST(StageBonus, GrowsWithTheStageAndTheShareTyped) {
+  EXPECT_EQ(StageBonus(1, 1.0), 1000u);
+  EXPECT_EQ(StageBonus(1, 0.75), 931u);
+  EXPECT_EQ(StageBonus(2, 1.0), 2297u);
+  EXPECT_EQ(StageBonus(50, 0.0), 0u);
+  EXPECT_GT(StageBonus(33, 1.0), 65535u) << "the bonus must not wrap at 16 bits";
+}
+
+TEST_F(GameFlow, AGameStartedAtStageFiveShowsNoSummary) {
+  create();
+  game.stageSelection.select(2);
+  game.SelectStageOk();
+  newGame();
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 5"}));
+  EXPECT_EQ(state.StageTotal, 37);
+}
+
+TEST_F(GameFlow, CloseGameEntersTheResultAndReturnsToIdle) {
+  create();
+  game.stageSelection.select(3);  // chosen during the game's setup, applied at game over
+  newGame();
+  clearStage(20, 0);
+  clearStage(20, 0);
+  const std::uint32_t score = state.Score;
+  ASSERT_EQ(state.CurrentStage, 3);
+
+  game.menu.Quit1.activate();
+  EXPECT_EQ(desktop.messages.back(), "Game over!\rYou score is: " + std::to_string(score));
+  ASSERT_EQ(dialogs.shownScores.size(), 1u);
+  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
+  EXPECT_EQ(dialogs.shownScores[0][1].Stage, 3);
+  EXPECT_EQ(dialogs.shownScores[0][1].Score, score);
+  expectMenus(game.menu, kIdle);
+  for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
+    EXPECT_FALSE(label->visible());
+  }
+  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_FALSE(game.tmProduce.enabled());
+  EXPECT_EQ(state.Score, 0u);
+  EXPECT_EQ(state.CurrentStage, 9);
+  EXPECT_EQ(loadTextLines("score.dat"), (Messages{"Ann", "3", std::to_string(score)}));
+  EXPECT_EQ(canvas.rects().back().brush, kFieldBackground);
+  EXPECT_EQ(canvas.rects().back().right, 792);
+
+  canvas.clear();
+  newGame("Bob");
+  EXPECT_EQ(state.CurrentStage, 9);
+  EXPECT_EQ(state.Score, 0u);
+  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_EQ(state.Ground[cell], 1);
+}
+
+TEST_F(GameFlow, WinningTheLastStageEndsTheGameOnePast) {
+  dir.write("Stage.dat", stageFile({{2, 130, 0, 170, 0, 160, 0, 1000}}));
+  create();
+  newGame();
+  clearStage(2, 0);
+  EXPECT_EQ(desktop.messages,
+            (Messages{"Stage 1", "You won the game!", "Game over!\rYou score is: 0"}));
+  EXPECT_EQ(dialogs.shownScores.at(0)[1].Stage, 2);
+}
+
+TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
+  dir.write("Stage.dat", stageFile({{2, 130, 0, 170, 0, 160, 0, 1000},
+                                    {3, 130, 0, 170, 0, 160, 0, 1000}}));
+  create();
+  game.stageSelection.select(6);
+  game.SelectStageOk();
+  newGame();
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 2"}));
+  EXPECT_EQ(state.StageTotal, 3);
+}
+
+TEST_F(GameFlow, ClosingTheWindowSavesWithoutTheRunningGame) {
+  create();
+  newGame();
+  state.Score = 500;
+  EXPECT_TRUE(game.FormClose());
+  EXPECT_EQ(readFileBytes("score.dat"), std::string());
+}
+
+TEST_F(GameFlow, AFailedSaveIsShownButTheGameStillEnds) {
+  create();
+  std::filesystem::create_directory("score.dat");
+  newGame();
+  game.menu.Quit1.activate();
+  EXPECT_EQ(desktop.errors.size(), 1u);
+  EXPECT_EQ(desktop.errors.at(0).rfind("Cannot create file score.dat", 0), 0u);
+  expectMenus(game.menu, kIdle);
+  EXPECT_EQ(state.Scores.ScoreCount, 1);
+  EXPECT_FALSE(game.FormClose()) << "the window stays open while the scores cannot be saved";
+}
+
+TEST_F(GameFlow, KeysAreIgnoredOutsideAGame) {
+  create();
+  place("cat", kFaller);
+  type("c");
+  EXPECT_EQ(state.Target, 0);
+  newGame();
+  game.menu.Quit1.activate();
+  place("dog", kFaller);
+  type("d");
+  EXPECT_EQ(state.Target, 0);
+}
+
+TEST_F(GameFlow, AnUnusableWordFileSwitchesToRandomWords) {
+  dir.write("01.txt", "\r\n\r\n" + std::string(50, 'x') + "\n");
+  create();
+  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
+  EXPECT_TRUE(game.menu.Random1.checked());
+  EXPECT_FALSE(game.menu.Auto1.checked());
+  EXPECT_FALSE(game.menu.Auto1.enabled());
+  EXPECT_TRUE(game.menu.Level1.enabled());
+}
+
+TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {
+  dir.write("score.dat", "Ann\r\nx\r\n10\r\nBob\r\n2\r\n5\r\n");
+  create();
+  EXPECT_EQ(desktop.errors, (Messages{"'x' is not a valid integer value"}));
+  EXPECT_EQ(state.CurrentStage, 1);
+  EXPECT_EQ(canvas.rects().size(), 1u);
+  EXPECT_EQ(state.Scores[2].Name, "Bob");
+}
+
+TEST_F(GameFlow, SettingsKeepExactlyOneSourceAndOneLevel) {
+  create();
+  game.menu.Random1.activate();
+  EXPECT_TRUE(game.menu.Level1.enabled());
+  game.menu.Meniac.activate();
+  game.menu.Meniac.activate();
+  game.menu.Auto1.activate();
+  EXPECT_FALSE(game.menu.Level1.enabled());
+  EXPECT_TRUE(game.menu.Auto1.checked());
+  EXPECT_FALSE(game.menu.Random1.checked());
+  int checked = 0;
+  for (const MenuItem* level : game.menu.Level1.children()) checked += level->checked();
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(game.menu.Meniac.checked());
+
+  newGame();
+  game.menu.SelectStage1.activate();
+  EXPECT_EQ(dialogs.stageDialogs, 0) << "Settings is closed during a game";
+}
+
+TEST_F(GameFlow, HelpWithoutItsPageSaysSo) {
+  create();
+  game.menu.KVHelp1.activate();
+  EXPECT_EQ(desktop.opened, (Messages{"Vuriduved.adi"}));
+  EXPECT_EQ(desktop.messages, (Messages{"Help file \"VurIDUved.adi\" not found!"}));
+  game.menu.ScoreList1.activate();
+  EXPECT_EQ(desktop.messages.back(), "No score saved!");
+  EXPECT_TRUE(dialogs.shownScores.empty());
+}
+
+}  // namespace
+}  // namespace corvane::testing

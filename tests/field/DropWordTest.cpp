@@ -1,0 +1,178 @@
+// A word moves, paints, escapes, overlaps and scores exactly by the game's
+// rules: ties round to even, negative positions wrap to 16 bits, a gone word
+// is always painted in the background and parked below the field.
+#include "field/DropWord.h"
+
+#include <gtest/gtest.h>
+
+#include "field/FieldColors.h"
+#include "toolkit/Random.h"
+#include "toolkit/headless/RecordingCanvas.h"
+
+namespace corvane {
+namespace {
+
+TDropWord word(const std::string& text, std::uint8_t kind, double x = 0, double y = 0,
+               double speed = 0) {
+  TDropWord w;
+  w.Text = text;
+  w.Kind = kind;
+  w.X = x;
+  w.Y = y;
+  w.Speed = speed;
+  return w;
+}
+
+TEST(WordValue, FollowsLengthSpeedIntervalAndKind) {
+  struct Case {
+    std::string text;
+    std::uint8_t kind;
+    double speed;
+    std::uint16_t interval;
+    std::uint32_t value;
+  };
+  const Case cases[] = {
+      {"a", kRiser, 1.3, 2800, 0},          {"ab", kFaller, 1.3, 2800, 4},
+      {"abcde", kFaller, 1.3, 2800, 46},     {"abcde", kFastFaller, 1.3, 2800, 92},
+      {"abcde", kRiser, 1.3, 2800, 92},      {"abcde", kRapidFaller, 1.3, 2800, 230},
+      {"abcde", kRightGlider, 1.3, 2800, 69}, {"abcde", kLeftDropper, 1.3, 2800, 32},
+      // Bases of 7 and 5 (10000 x speed / interval) show the ties to even.
+      {"ab", kLeftGlider, 7, 10000, 10},     {"ab", kRightGlider, 5, 10000, 8},
+      {"ab", kRightDropper, 5, 10000, 4},    {"ab", kFaller, 1.3, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WordValue(word(c.text, c.kind, 0, 0, c.speed), c.interval), c.value)
+        << c.text << " kind " << int(c.kind) << " speed " << c.speed;
+  }
+}
+
+TEST(GetDropCell, RoundsTiesToEvenAndWrapsNegatives) {
+  struct Case {
+    double x, y;
+    std::uint16_t cx, cy;
+  };
+  const Case cases[] = {{7.5, 6.5, 8, 6}, {8.5, -0.5, 8, 0}, {-1.0, -1.6, 65535, 65534}};
+  for (const auto& c : cases) {
+    const DropCell cell = GetDropCell(word("x", kRiser, c.x, c.y));
+    EXPECT_EQ(cell.X, c.cx) << c.x;
+    EXPECT_EQ(cell.Y, c.cy) << c.y;
+  }
+}
+
+TEST(HasEscaped, StrictBoundariesPerKind) {
+  struct Case {
+    std::uint8_t kind;
+    double x, y;
+    bool escaped;
+  };
+  const Case cases[] = {
+      {kFaller, 0, 468, false},        {kRapidFaller, 0, 468.01, true},
+      {kRightGlider, 752, 0, false},   {kRightDropper, 752.5, 0, true},
+      {kLeftGlider, 0, 0, false},      {kLeftDropper, -0.1, 0, true},
+      {kRiser, 0, -8, false},          {kRiser, 0, -8.01, true},
+      {kGone, -50, 900, false},        {kEmptySlot, -50, 900, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasEscaped(word("abcde", c.kind, c.x, c.y)), c.escaped)
+        << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST(Overlaps, BoxesThatOnlyTouchDoNotOverlap) {
+  const TDropWord cat = word("cat", kFaller, 80, 100);  // box 80..104 x 100..112
+  EXPECT_FALSE(Overlaps(cat, 2, 104, 100));             // starts at its right end
+  EXPECT_FALSE(Overlaps(cat, 2, 64, 100));              // ends at its left edge
+  EXPECT_TRUE(Overlaps(cat, 2, 65, 100));
+  EXPECT_FALSE(Overlaps(cat, 2, 90, 112));              // 12 pixels below
+  EXPECT_TRUE(Overlaps(cat, 2, 90, 111));
+  EXPECT_FALSE(Overlaps(cat, 2, 90, 88));               // 12 pixels above
+  EXPECT_TRUE(Overlaps(cat, 2, 90, 89));
+}
+
+TEST(InitDropWord, DropPointsLieInTheirRanges) {
+  Random random(7);
+  for (int trial = 0; trial < 200; ++trial) {
+    TDropWord right;
+    InitDropWord(right, 0, 10, "dropper", 1.5, kRightDropper, random);
+    EXPECT_EQ(right.NextDrop, 1);
+    EXPECT_EQ(right.DropPoints[0], 0);
+    EXPECT_EQ(right.DropPoints[6], 792);
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(right.DropPoints[i] % 8, 0);
+      EXPECT_GE(right.DropPoints[i], 152 * i - 144);
+      EXPECT_LE(right.DropPoints[i], 152 * i);
+    }
+    TDropWord left;
+    InitDropWord(left, 744, 10, "dropper", 1.5, kLeftDropper, random);
+    EXPECT_EQ(left.NextDrop, 5);
+
+    TDropWord riser;
+    InitDropWord(riser, 264, 468, "riser", 2.0, kRiser, random);
+    EXPECT_EQ(riser.NextDrop, 4);
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_GE(riser.DropPoints[i], 30 * i - 29);
+      EXPECT_LE(riser.DropPoints[i], 30 * i);
+    }
+  }
+}
+
+TEST(MoveDropWord, EachKindMovesItsWay) {
+  const std::pair<std::uint8_t, std::pair<double, double>> moves[] = {
+      {kFaller, {10, 22}},      {kRapidFaller, {10, 22}}, {kRightGlider, {12, 20}},
+      {kLeftDropper, {8, 20}},  {kRiser, {10, 18}},       {kGone, {10, 20}},
+  };
+  for (const auto& [kind, to] : moves) {
+    TDropWord w = word("ab", kind, 10, 20, 2);
+    MoveDropWord(w);
+    EXPECT_DOUBLE_EQ(w.X, to.first) << int(kind);
+    EXPECT_DOUBLE_EQ(w.Y, to.second) << int(kind);
+  }
+}
+
+TEST(DrawDropWord, GoneWordIsAlwaysBackgroundAndParkedBelowTheField) {
+  RecordingCanvas canvas(792, 500);
+  TDropWord w = word("cat", kGone, 7.9, 33.6);
+  DrawDropWord(w, canvas, false);
+  DrawDropWord(w, canvas, false);
+  ASSERT_EQ(canvas.texts().size(), 2u);
+  EXPECT_EQ(canvas.texts()[0].color, kFieldBackground);
+  EXPECT_EQ(canvas.texts()[0].x, 7);
+  EXPECT_EQ(canvas.texts()[0].y, 33);
+  EXPECT_EQ(canvas.texts()[0].brushStyle, BrushStyle::Clear);
+  EXPECT_EQ(canvas.texts()[1].y, 600);
+  EXPECT_DOUBLE_EQ(w.Y, kGoneY);
+}
+
+TEST(DrawDropWord, LiveWordDrawsInItsColourAndErasesInTheBackground) {
+  RecordingCanvas canvas(792, 500);
+  TDropWord w = word("cat", kRiser, 6.5, 8.5);
+  DrawDropWord(w, canvas, false);
+  DrawDropWord(w, canvas, true);
+  EXPECT_EQ(canvas.texts()[0].color, rgb(60, 190, 250));
+  EXPECT_EQ(canvas.texts()[1].color, kFieldBackground);
+  EXPECT_EQ(canvas.texts()[1].x, 6);
+  EXPECT_DOUBLE_EQ(w.Y, 8.5);
+}
+
+TEST(DrawTypedWord, SplitsTheWordAtTheTypedCount) {
+  struct Case {
+    std::uint8_t typed;
+    std::string first, rest;
+    int restX;
+  };
+  const Case cases[] = {{0, "", "cat", 16}, {2, "ca", "t", 32}, {3, "cat", "", 40}};
+  for (const auto& c : cases) {
+    RecordingCanvas canvas(792, 500);
+    DrawTypedWord(word("cat", kFaller, 16.9, 40), canvas, c.typed);
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_EQ(canvas.texts()[0].text, c.first);
+    EXPECT_EQ(canvas.texts()[0].color, kTypedColor);
+    EXPECT_EQ(canvas.texts()[0].x, 16);
+    EXPECT_EQ(canvas.texts()[1].text, c.rest);
+    EXPECT_EQ(canvas.texts()[1].color, rgb(255, 255, 255));
+    EXPECT_EQ(canvas.texts()[1].x, c.restX);
+  }
+}
+
+}  // namespace
+}  // namespace corvane
