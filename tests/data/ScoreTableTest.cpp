@@ -20,11 +20,18 @@
 namespace corvane {
 namespace {
 
+// "e1", "p20", ...
+std::string numbered(const char* prefix, std::size_t number) {
+  std::string name = prefix;
+  name += std::to_string(number);
+  return name;
+}
+
 // A table whose entries are named "e1", "e2", ... and hold these scores.
 ScoreTable tableOf(const std::vector<std::uint32_t>& scores) {
   ScoreTable table;
   for (std::size_t k = 0; k < scores.size(); ++k) {
-    table[static_cast<int>(k) + 1] = {"e" + std::to_string(k + 1), 1, scores[k]};
+    table[static_cast<int>(k) + 1] = {numbered("e", k + 1), 1, scores[k]};
   }
   table.ScoreCount = static_cast<std::uint8_t>(scores.size());
   return table;
@@ -45,7 +52,7 @@ std::vector<std::uint32_t> fullTableScores() {
 
 std::vector<std::string> namesE(const std::vector<int>& numbers) {
   std::vector<std::string> names;
-  for (int n : numbers) names.push_back(n == 0 ? "new" : "e" + std::to_string(n));
+  for (int n : numbers) names.push_back(n == 0 ? "new" : numbered("e", static_cast<std::size_t>(n)));
   return names;
 }
 
@@ -101,10 +108,10 @@ TEST(InsertScore, NeverGrowsPastTwentyEntries) {
   EXPECT_EQ(table[20].Score, 10u);
 }
 
-std::string entryLines(int count) {
+std::string entryLines(std::size_t count) {
   std::string bytes;
-  for (int k = 1; k <= count; ++k) {
-    bytes += "p" + std::to_string(k) + "\r\n" + std::to_string(k) + "\r\n" + std::to_string(k * 10) + "\r\n";
+  for (std::size_t k = 1; k <= count; ++k) {
+    bytes += numbered("p", k) + "\r\n" + std::to_string(k) + "\r\n" + std::to_string(k * 10) + "\r\n";
   }
   return bytes;
 }
@@ -122,7 +129,7 @@ TEST(ScoreLines, ReadsEntriesInFileOrder) {
   };
   std::vector<TScoreList> firstTwenty;
   for (std::uint32_t k = 1; k <= 20; ++k) {
-    firstTwenty.push_back({"p" + std::to_string(k), static_cast<std::uint8_t>(k), k * 10});
+    firstTwenty.push_back({numbered("p", k), static_cast<std::uint8_t>(k), k * 10});
   }
   const Case cases[] = {
       {"empty file", "", {}, std::nullopt},
