@@ -12,6 +12,7 @@ namespace corvane {
 // words at the low end is skipped, a finished stage is closed, and the
 // target is drawn with its typed part.
 void TMainForm::tmDropTimer() {
+  statistics_.played(static_cast<std::uint32_t>(tmDrop.interval()));
   const int last = state.NextSlot - 1;
   for (int index = state.FirstLive; index <= last; ++index) {
     TDropWord& word = state.slot(index);
@@ -80,6 +81,7 @@ bool TMainForm::retireIfEscaped(int index) {
 
   const std::uint8_t kind = word.Kind;
   word.Kind = kGone;
+  statistics_.wordMissed();
   DrawDropWord(word, imMain, false);
   if (state.Target == index) {
     state.Target = 0;

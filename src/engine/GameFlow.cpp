@@ -94,6 +94,7 @@ void TMainForm::NewGame1Click() {
 
   state.Playing = true;
   menu.Quit1.setEnabled(true);
+  menu.Pause1.setEnabled(true);
   menu.ScoreList1.setEnabled(false);
   menu.Settings1.setEnabled(false);
   menu.NewGame1.setEnabled(false);
@@ -101,6 +102,7 @@ void TMainForm::NewGame1Click() {
   ResetGround(state.Ground);
   state.AimedMode = false;
   state.Score = 0;
+  statistics_.startGame();
   lbScore.setCaption("Score: 0");
   lbPlayerName.setCaption("Player Name: " + state.PlayerName);
   lbPlayerName.show();
@@ -145,6 +147,7 @@ void TMainForm::StartStage(std::uint16_t stage) {
   lbStage.show();
   lbScore.show();
 
+  statistics_.startStage(stage);
   tmProduce.setInterval(row.ProduceInterval);
   // A stage without words must not produce behind the next stage's messages.
   tmProduce.setEnabled(state.StageTotal > 0);
@@ -167,6 +170,7 @@ void TMainForm::GameOver() {
   state.TypedCount = 0;
   state.TargetPriority = 0;
   state.Playing = false;
+  endPause();
   InsertScore(state.Scores, state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage),
               state.Score);
   paintFieldBackground();
@@ -176,6 +180,7 @@ void TMainForm::GameOver() {
   guarded([this] { SaveScores(); });
 
   menu.Quit1.setEnabled(false);
+  menu.Pause1.setEnabled(false);
   menu.Settings1.setEnabled(true);
   menu.NewGame1.setEnabled(true);
   menu.ScoreList1.setEnabled(true);

@@ -7,6 +7,7 @@ MainMenu::MainMenu() {
   File1.add(NewGame1);
   File1.add(ScoreList1);
   File1.add(Quit1);
+  File1.add(Pause1);
   File1.add(N1);
   File1.add(Exit1);
 
@@ -27,6 +28,7 @@ MainMenu::MainMenu() {
   Help1.add(About1);
 
   Quit1.setEnabled(false);
+  Pause1.setEnabled(false);
   Auto1.setChecked(true);
   Level1.setEnabled(false);
   Professional.setChecked(true);

@@ -15,6 +15,7 @@ struct MainMenu {
   MenuItem NewGame1{"&New Game", shortcut::kF2};
   MenuItem ScoreList1{"Score &List", shortcut::ctrl('L')};
   MenuItem Quit1{"&Close game", shortcut::ctrl('C')};
+  MenuItem Pause1{"&Pause", shortcut::kPause, shortcut::kF4};
   MenuItem N1{"-"};
   MenuItem Exit1{"E&xit"};
 

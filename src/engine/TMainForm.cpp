@@ -25,6 +25,7 @@ void TMainForm::wireMenu() {
   handle(menu.NewGame1, &TMainForm::NewGame1Click);
   handle(menu.ScoreList1, &TMainForm::ScoreList1Click);
   handle(menu.Quit1, &TMainForm::Quit1Click);
+  handle(menu.Pause1, &TMainForm::Pause1Click);
   handle(menu.Exit1, &TMainForm::Exit1Click);
   handle(menu.SelectStage1, &TMainForm::SelectStage1Click);
   handle(menu.Auto1, &TMainForm::Auto1Click);

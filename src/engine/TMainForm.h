@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "engine/MainMenu.h"
 #include "engine/StageSelection.h"
+#include "engine/TypingStatistics.h"
 #include "field/FieldColors.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Desktop.h"
@@ -39,6 +40,12 @@ class TMainForm {
   // The stage selection dialog's OK: the selected start stage becomes
   // CurrentStage.
   void SelectStageOk();
+
+  // The desktop took the focus away from the whole application: a running
+  // stage waits for the player.
+  void pauseForFocusLoss();
+  bool paused() const { return paused_; }
+  const TypingStatistics& statistics() const { return statistics_; }
 
   GameState state;
   MainMenu menu;
@@ -100,10 +107,17 @@ class TMainForm {
   void placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at, int parentSlot);
 
   // Typing and scoring.
-  void lockOnto(char key);
+  // True when the key locked a word.
+  bool lockOnto(char key);
   void completeTarget();
   void completeOneLetterWord(int index);
   int repairThreshold() const;
+
+  // Pause.
+  void Pause1Click();
+  void pause();
+  void resume();
+  void endPause();
 
   // Settings, help and the dialogs' menu commands.
   void Auto1Click();
@@ -114,6 +128,10 @@ class TMainForm {
   void SelectStage1Click();
   void About1Click();
   void Exit1Click();
+
+  TypingStatistics statistics_;
+  bool paused_ = false;
+  bool producingBeforePause_ = false;
 
   Desktop& desktop_;
   GameDialogs& dialogs_;

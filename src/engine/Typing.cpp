@@ -41,12 +41,13 @@ int repairsFor(std::uint8_t kind, int d) {
 
 void TMainForm::FormKeyPress(char key) {
   // Between games the field holds a finished stage: nothing there to type.
-  if (!state.Playing || state.StageTotal == 0) return;
+  if (!state.Playing || state.StageTotal == 0 || paused_) return;
   guarded([this, key] {
     if (state.Target != 0) {
       const std::string& text = state.slot(state.Target).Text;
       if (state.TypedCount < text.size() && key == text[state.TypedCount]) {
         ++state.TypedCount;
+        statistics_.key(true);
         if (state.TypedCount == text.size()) completeTarget();
         return;
       }
@@ -54,11 +55,12 @@ void TMainForm::FormKeyPress(char key) {
       state.TargetPriority = 0;
       state.TypedCount = 0;
     }
-    lockOnto(key);
+    statistics_.key(lockOnto(key));
   });
 }
 
-void TMainForm::lockOnto(char key) {
+bool TMainForm::lockOnto(char key) {
+  bool locked = false;
   for (int index = state.FirstLive; index < state.NextSlot; ++index) {
     const TDropWord& word = state.slot(index);
     if (!isLive(word.Kind) || word.Text.empty() || word.Text.front() != key) continue;
@@ -67,8 +69,10 @@ void TMainForm::lockOnto(char key) {
     state.Target = static_cast<std::uint16_t>(index);
     state.TypedCount = 1;
     state.TargetPriority = priority;
+    locked = true;
     if (word.Text.size() == 1) completeOneLetterWord(index);
   }
+  return locked;
 }
 
 int TMainForm::repairThreshold() const {
@@ -94,6 +98,7 @@ void TMainForm::completeTarget() {
   state.Score += menu.Random1.checked() ? 4 * value : value;
   lbScore.setCaption("Score: " + std::to_string(state.Score));
   ++state.Hits;
+  statistics_.wordTyped();
   state.Target = 0;
   state.TypedCount = 0;
   state.TargetPriority = 0;
@@ -106,6 +111,7 @@ void TMainForm::completeOneLetterWord(int index) {
   DrawDropWord(word, imMain, false);
   lbScore.setCaption("Score: " + std::to_string(state.Score));
   ++state.Hits;
+  statistics_.wordTyped();
   state.Target = 0;
   state.TypedCount = 0;
   state.TargetPriority = 0;

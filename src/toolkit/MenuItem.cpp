@@ -4,8 +4,11 @@
 
 namespace corvane {
 
-MenuItem::MenuItem(std::string caption, std::uint16_t shortcutCode)
-    : caption_(std::move(caption)), shortcutCode_(shortcutCode) {}
+MenuItem::MenuItem(std::string caption, std::uint16_t shortcutCode,
+                   std::uint16_t alternateShortcutCode)
+    : caption_(std::move(caption)),
+      shortcutCode_(shortcutCode),
+      alternateShortcutCode_(alternateShortcutCode) {}
 
 void MenuItem::add(MenuItem& child) {
   child.parent_ = this;

@@ -17,6 +17,8 @@ inline constexpr std::uint16_t kCtrl = 16384;
 inline constexpr std::uint16_t kF1 = 112;
 inline constexpr std::uint16_t kF2 = 113;
 inline constexpr std::uint16_t kF3 = 114;
+inline constexpr std::uint16_t kF4 = 115;
+inline constexpr std::uint16_t kPause = 19;
 inline constexpr std::uint16_t ctrl(char letter) { return static_cast<std::uint16_t>(kCtrl + letter); }
 }  // namespace shortcut
 
@@ -24,7 +26,8 @@ inline constexpr std::uint16_t ctrl(char letter) { return static_cast<std::uint1
 // Captions carry "&" before the access letter.
 class MenuItem : public Observable {
  public:
-  explicit MenuItem(std::string caption, std::uint16_t shortcutCode = shortcut::kNone);
+  explicit MenuItem(std::string caption, std::uint16_t shortcutCode = shortcut::kNone,
+                    std::uint16_t alternateShortcutCode = shortcut::kNone);
 
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
@@ -35,6 +38,8 @@ class MenuItem : public Observable {
 
   const std::string& caption() const { return caption_; }
   std::uint16_t shortcutCode() const { return shortcutCode_; }
+  // A second key for the same command, or kNone.
+  std::uint16_t alternateShortcutCode() const { return alternateShortcutCode_; }
   bool isSeparator() const { return caption_ == "-"; }
 
   bool checked() const { return checked_; }
@@ -58,6 +63,7 @@ class MenuItem : public Observable {
   std::function<void()> handler_;
   MenuItem* parent_ = nullptr;
   std::uint16_t shortcutCode_;
+  std::uint16_t alternateShortcutCode_;
   bool checked_ = false;
   bool enabled_ = true;
 };
