@@ -235,6 +235,13 @@ TEST_F(ScoreFile, MissingFileGivesAnEmptyTableSilently) {
   EXPECT_EQ(table.ScoreCount, 0);
 }
 
+TEST_F(ScoreFile, DirectoryInItsPlaceCountsAsMissing) {
+  std::filesystem::create_directory(file());
+  ScoreTable table = tableOf({500, 300});
+  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
+  EXPECT_EQ(table.ScoreCount, 0);
+}
+
 TEST_F(ScoreFile, LoadsTheFileAndReportsABadLine) {
   writeFile("Ann\r\n3\r\nlots\r\nBob\r\n2\r\n40\r\n");
   ScoreTable table;

@@ -251,6 +251,13 @@ TEST_F(StageFileOnDisk, MissingFileGivesTheBuiltInTableSilently) {
   expectBuiltInTable(table);
 }
 
+TEST_F(StageFileOnDisk, DirectoryInItsPlaceCountsAsMissing) {
+  std::filesystem::create_directory(file());
+  StageTable table;
+  EXPECT_TRUE(LoadStageTable(file(), table));
+  expectBuiltInTable(table);
+}
+
 TEST_F(StageFileOnDisk, ReadsTheFile) {
   std::ofstream(file(), std::ios::binary) << kThreeStages;
   StageTable table;
