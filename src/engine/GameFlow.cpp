@@ -89,6 +89,8 @@ void TMainForm::NewGame1Click() {
                              state.PlayerName)) {
       return;
     }
+    // A line break in a name would shift every later entry of score.dat.
+    std::erase_if(state.PlayerName, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
   }
   if (state.PlayerName.size() > kLongestName) state.PlayerName.resize(kLongestName);
 

@@ -89,6 +89,15 @@ TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {
   EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Abcdefghi ");
 }
 
+TEST_F(GameFlow, LineBreaksNeverReachAName) {
+  create();
+  desktop.answer("\r\n");
+  desktop.answer("Ann\nBo");
+  game.menu.NewGame1.activate();
+  EXPECT_EQ(desktop.prompts.size(), 4u);
+  EXPECT_EQ(state.PlayerName, "AnnBo");
+}
+
 TEST_F(GameFlow, NewGameStartsTheFirstStage) {
   create();
   newGame();
