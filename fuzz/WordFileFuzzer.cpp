@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/WordList.h"
-#include "toolkit/TextLines.h"
+#include "data/WordFileText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  corvane::TWordList words = corvane::splitTextLines(bytes);
+  corvane::TWordList words = corvane::DecodeWordFile(bytes).lines;
   corvane::FilterWords(words);
 
   for (const auto& word : words) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/WordFileText.h"
 #include "data/WordsContentUnit.h"
 #include "engine/TMainForm.h"
 #include "toolkit/Rounding.h"
@@ -54,10 +55,19 @@ void TMainForm::paintFieldBackground() {
 }
 
 void TMainForm::LoadWords() {
-  if (auto lines = loadTextLines(kWordFile)) {
-    state.WordList = std::move(*lines);
+  std::size_t leftOut = 0;
+  if (auto bytes = readFileBytes(kWordFile)) {
+    WordFileText text = DecodeWordFile(*bytes);
+    state.WordList = std::move(text.lines);
+    leftOut = text.leftOut;
   } else {
     FillBuiltInWords(state.WordList);
+  }
+  if (leftOut == 1) {
+    desktop_.showMessage("1 word of 01.txt was left out: it uses characters the game cannot show.");
+  } else if (leftOut > 1) {
+    desktop_.showMessage(number(leftOut) +
+                         " words of 01.txt were left out: they use characters the game cannot show.");
   }
   FilterWords(state.WordList);
   if (state.WordList.empty()) {

@@ -254,6 +254,15 @@ TEST_F(GameFlow, AnUnusableWordFileSwitchesToRandomWords) {
   EXPECT_TRUE(game.menu.Level1.enabled());
 }
 
+TEST_F(GameFlow, AUtf8WordFileTellsOnceHowManyWordsItLeftOut) {
+  dir.write("01.txt", "caf\xC3\xA9\nw\xC5\x82" "asny\nna\xC3\xAF" "ve\n");
+  create();
+  EXPECT_EQ(desktop.messages,
+            (Messages{"1 word of 01.txt was left out: it uses characters the game cannot show."}));
+  EXPECT_EQ(state.WordList, (TWordList{"caf\xE9", "na\xEF" "ve"}));
+  EXPECT_TRUE(game.menu.Auto1.checked());
+}
+
 TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {
   dir.write("score.dat", "Ann\r\nx\r\n10\r\nBob\r\n2\r\n5\r\n");
   create();
