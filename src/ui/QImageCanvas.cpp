@@ -1,0 +1,96 @@
+#include "ui/QImageCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "toolkit/Cp1252.h"
+#include "ui/Fonts.h"
+#include "ui/QtText.h"
+
+namespace corvane {
+
+QImageCanvas::QImageCanvas(int width, int height, TextLayout layout)
+    : image_(width, height, QImage::Format_RGB32), layout_(layout) {
+  image_.fill(Qt::white);
+  updateFont();
+}
+
+void QImageCanvas::setFontName(const std::string& name) {
+  fontName_ = name;
+  updateFont();
+}
+
+void QImageCanvas::setFontSize(int points) {
+  fontSize_ = points;
+  updateFont();
+}
+
+// A grid cell is one font size wide and one and a half high: 8 x 12 pixels
+// for the field's size 8.
+void QImageCanvas::updateFont() {
+  font_ = layout_ == TextLayout::Grid ? gridFont(fontSize_ * 3 / 2)
+                                      : desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+}
+
+void QImageCanvas::rectangle(int left, int top, int right, int bottom) {
+  const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  if (area.isEmpty()) return;
+  QPainter painter(&image_);
+  if (brushStyle_ == BrushStyle::Solid) painter.fillRect(area, toQColor(brushColor_));
+  const QColor pen = toQColor(penColor_);
+  painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
+  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
+  painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
+  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), pen);
+  notify(area);
+}
+
+void QImageCanvas::textOut(int x, int y, const std::string& text) {
+  if (text.empty()) return;
+  if (brushStyle_ == BrushStyle::Solid) {
+    QPainter(&image_).fillRect(QRect(x, y, textWidth(text), QFontMetrics(font_).height()), toQColor(brushColor_));
+  }
+  if (layout_ == TextLayout::Grid) {
+    drawGridText(x, y, text);
+  } else {
+    drawProportionalText(x, y, text);
+  }
+}
+
+void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
+  const QFontMetrics metrics(font_);
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(font_);
+  painter.setPen(toQColor(fontColor_));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t glyph = cp1252ToUnicode(static_cast<unsigned char>(text[i]));
+    const int cellLeft = x + static_cast<int>(i) * fontSize_;
+    painter.drawText(QPoint(cellLeft, y + metrics.ascent()), QString::fromUcs4(&glyph, 1));
+  }
+  // Glyphs may reach a little past their cell; report the font's full box.
+  notify(QRect(x - fontSize_, y, textWidth(text) + 2 * fontSize_, metrics.height()));
+}
+
+void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {
+  const QFontMetrics metrics(font_);
+  const QString glyphs = fromCp1252(text);
+  QPainter painter(&image_);
+  painter.setFont(font_);
+  painter.setPen(toQColor(fontColor_));
+  painter.drawText(QPoint(x, y + metrics.ascent()), glyphs);
+  // Italic and kerned glyphs may overhang the advance; report a margin.
+  const int margin = metrics.height() / 2;
+  notify(QRect(x - margin, y, metrics.horizontalAdvance(glyphs) + 2 * margin, metrics.height()));
+}
+
+int QImageCanvas::textWidth(const std::string& text) const {
+  if (layout_ == TextLayout::Grid) return static_cast<int>(text.size()) * fontSize_;
+  return QFontMetrics(font_).horizontalAdvance(fromCp1252(text));
+}
+
+void QImageCanvas::notify(const QRect& area) const {
+  if (painted_) painted_(area);
+}
+
+}  // namespace corvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <string>
+
+#include "toolkit/Canvas.h"
+
+namespace corvane {
+
+// A canvas on a QImage, drawn the way the game's desktop would: rectangles
+// with a one-pixel pen outline and a brush fill, text with or without a box.
+//
+// Grid text (the play field) puts every character on a cell one font size
+// wide, whatever the font's own advance, in a fixed-pitch font without
+// antialiasing: a word drawn again in the background colour is gone to the
+// last pixel. Proportional text (the dialogs) uses the named font as it is.
+class QImageCanvas : public Canvas {
+ public:
+  enum class TextLayout { Grid, Proportional };
+
+  QImageCanvas(int width, int height, TextLayout layout);
+
+  const QImage& image() const { return image_; }
+  // Told the area of the image that every drawing operation changed.
+  void onPainted(std::function<void(const QRect&)> listener) { painted_ = std::move(listener); }
+
+  int width() const override { return image_.width(); }
+  int height() const override { return image_.height(); }
+
+  void setBrushStyle(BrushStyle style) override { brushStyle_ = style; }
+  void setBrushColor(Color color) override { brushColor_ = color; }
+  void setPenColor(Color color) override { penColor_ = color; }
+  void setFontName(const std::string& name) override;
+  void setFontSize(int points) override;
+  int fontSize() const override { return fontSize_; }
+  void setFontColor(Color color) override { fontColor_ = color; }
+
+  void rectangle(int left, int top, int right, int bottom) override;
+  void textOut(int x, int y, const std::string& text) override;
+  int textWidth(const std::string& text) const override;
+
+ private:
+  void updateFont();
+  void drawGridText(int x, int y, const std::string& text);
+  void drawProportionalText(int x, int y, const std::string& text);
+  void notify(const QRect& area) const;
+
+  QImage image_;
+  TextLayout layout_;
+  std::function<void(const QRect&)> painted_;
+  std::string fontName_ = "MS Sans Serif";
+  int fontSize_ = 8;
+  QFont font_;
+  Color brushColor_ = rgb(255, 255, 255);
+  Color penColor_ = rgb(0, 0, 0);
+  Color fontColor_ = rgb(0, 0, 0);
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+};
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "toolkit/Desktop.h"
+
+namespace corvane {
+
+// The application's name; every message box carries it as its caption.
+inline const QString kApplicationTitle = QStringLiteral("QEL's Corvane");
+
+// The desktop around the game: Qt's message and input boxes over the owner
+// window, the desktop's file and link handlers, and its warning sound.
+class QtDesktop : public Desktop {
+ public:
+  explicit QtDesktop(QWidget& owner) : owner_(owner) {}
+
+  void showMessage(const std::string& text) override;
+  void showError(const std::string& text) override;
+  bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  // A link with a scheme ("mailto:...") opens as it is; anything else is a
+  // file name, relative to the current directory, and must exist.
+  bool shellOpen(const std::string& target) override;
+  void beep() override;
+
+ private:
+  QWidget& owner_;
+};
+
+// A message's text for Qt: the game breaks lines with a lone carriage return.
+QString messageText(const std::string& text);
+
+}  // namespace corvane

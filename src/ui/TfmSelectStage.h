@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <functional>
+
+#include "engine/StageSelection.h"
+
+namespace corvane {
+
+// The stage selection dialog: six start stages in one group and OK. The
+// selection belongs to the game and outlives the dialog's showings; OK
+// makes it the start stage, the close box leaves the start stage alone.
+class TfmSelectStage : public QDialog {
+ public:
+  TfmSelectStage(StageSelection& selection, std::function<void()> startStageChosen, QWidget* parent);
+
+  // Shows the current selection and waits until OK, Enter or the close box.
+  void showModal();
+
+  QRadioButton& stageButton(int choice) { return *rb[static_cast<std::size_t>(choice - 1)]; }
+  QPushButton& okButton() { return *btOk; }
+
+ private:
+  void btOkClick();
+
+  StageSelection& selection_;
+  std::function<void()> startStageChosen_;
+  QPushButton* btOk;
+  std::array<QRadioButton*, StageSelection::kChoices> rb{};
+};
+
+}  // namespace corvane
