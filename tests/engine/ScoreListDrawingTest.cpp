@@ -1,0 +1,152 @@
+// The score list shows a cleared surface, red headers and one row per entry,
+// each text centred on its column, the best entry in green.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ScoreListDrawing.h"
+#include "toolkit/headless/RecordingCanvas.h"
+
+namespace corvane {
+namespace {
+
+constexpr Color kRed = rgb(255, 0, 0);
+constexpr Color kGreen = rgb(0, 128, 0);
+constexpr Color kBlack = rgb(0, 0, 0);
+
+ScoreTable tableOf(int entries) {
+  ScoreTable table;
+  for (int n = 1; n <= entries; ++n) {
+    table[n] = {"P" + std::to_string(n), static_cast<std::uint8_t>(n), static_cast<std::uint32_t>(1000 - n)};
+  }
+  table.ScoreCount = static_cast<std::uint8_t>(entries);
+  return table;
+}
+
+// The texts drawn with their top at y.
+std::vector<RecordingCanvas::Text> rowAt(const RecordingCanvas& canvas, int y) {
+  std::vector<RecordingCanvas::Text> row;
+  for (const auto& text : canvas.texts()) {
+    if (text.y == y) row.push_back(text);
+  }
+  return row;
+}
+
+TEST(ScoreListDrawing, ErasesTheWholeSurfaceInWhiteBeforeDrawing) {
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(tableOf(3), canvas);
+
+  ASSERT_FALSE(canvas.rects().empty());
+  const auto& erase = canvas.rects().front();
+  EXPECT_EQ((std::array{erase.left, erase.top, erase.right, erase.bottom}), (std::array{0, 0, 276, 444}));
+  EXPECT_EQ(erase.brushStyle, BrushStyle::Solid);
+  EXPECT_EQ(erase.brush, rgb(255, 255, 255));
+  EXPECT_EQ(erase.pen, rgb(255, 255, 255));
+}
+
+TEST(ScoreListDrawing, HeadersAreRedTahoma14CentredOnTheirColumns) {
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(tableOf(0), canvas);
+
+  const auto headers = rowAt(canvas, 10);
+  ASSERT_EQ(headers.size(), 4u);
+  // Every character counts 14 pixels wide on the recording canvas.
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"P", 20 - 7}, {"Name", 80 - 28}, {"Stage", 150 - 35}, {"Score", 220 - 35}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(headers[i].text, expected[i].first);
+    EXPECT_EQ(headers[i].x, expected[i].second) << headers[i].text;
+    EXPECT_EQ(headers[i].color, kRed);
+    EXPECT_EQ(headers[i].fontName, "Tahoma");
+    EXPECT_EQ(headers[i].fontSize, 14);
+  }
+  EXPECT_EQ(canvas.texts().size(), 4u);
+}
+
+TEST(ScoreListDrawing, OneEntryIsOneGreenRowAtY38) {
+  ScoreTable table;
+  table[1] = {"Ann", 13, 2500};
+  table.ScoreCount = 1;
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(table, canvas);
+
+  const auto row = rowAt(canvas, 38);
+  ASSERT_EQ(row.size(), 4u);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"1", 20 - 5}, {"Ann", 80 - 15}, {"13", 150 - 10}, {"2500", 220 - 20}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(row[i].text, expected[i].first);
+    EXPECT_EQ(row[i].x, expected[i].second) << row[i].text;
+    EXPECT_EQ(row[i].color, kGreen);
+    EXPECT_EQ(row[i].fontName, "Tahoma");
+    EXPECT_EQ(row[i].fontSize, 10);
+  }
+  EXPECT_EQ(canvas.texts().size(), 8u);
+}
+
+TEST(ScoreListDrawing, TwentyEntriesRunDownToY380WithOnlyTheBestInGreen) {
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(tableOf(20), canvas);
+
+  for (int n = 1; n <= 20; ++n) {
+    const auto row = rowAt(canvas, 18 * n + 20);
+    ASSERT_EQ(row.size(), 4u) << "entry " << n;
+    EXPECT_EQ(row[0].text, std::to_string(n));
+    EXPECT_EQ(row[1].text, "P" + std::to_string(n));
+    for (const auto& text : row) EXPECT_EQ(text.color, n == 1 ? kGreen : kBlack) << "entry " << n;
+  }
+  EXPECT_EQ(canvas.texts().back().y, 380);
+  EXPECT_EQ(canvas.texts().size(), 4u + 80u);
+}
+
+TEST(ScoreListDrawing, ScoresAboveTheSignedRangeShowAsPositiveNumbers) {
+  ScoreTable table;
+  table[1] = {"Max", 255, 4294967295u};
+  table[2] = {"Half", 1, 2147483648u};
+  table.ScoreCount = 2;
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(table, canvas);
+
+  EXPECT_EQ(rowAt(canvas, 38)[3].text, "4294967295");
+  EXPECT_EQ(rowAt(canvas, 38)[2].text, "255");
+  EXPECT_EQ(rowAt(canvas, 56)[3].text, "2147483648");
+}
+
+TEST(ScoreListDrawing, AnEmptyNameLeavesTheRestOfItsRow) {
+  ScoreTable table;
+  table[1] = {"", 3, 70};
+  table.ScoreCount = 1;
+  RecordingCanvas canvas(276, 444);
+  DrawScoreList(table, canvas);
+
+  const auto row = rowAt(canvas, 38);
+  ASSERT_EQ(row.size(), 4u);
+  EXPECT_EQ(row[0].text, "1");
+  EXPECT_EQ(row[1].text, "");
+  EXPECT_EQ(row[1].x, 80);
+  EXPECT_EQ(row[2].text, "3");
+  EXPECT_EQ(row[3].text, "70");
+}
+
+// Half of an odd width is rounded toward zero.
+class SevenPixelCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  int textWidth(const std::string& text) const override { return 7 * static_cast<int>(text.size()); }
+};
+
+TEST(ScoreListDrawing, CentringDropsTheHalfPixelOfAnOddWidth) {
+  SevenPixelCanvas canvas(276, 444);
+  DrawScoreList(tableOf(0), canvas);
+
+  const auto headers = rowAt(canvas, 10);
+  ASSERT_EQ(headers.size(), 4u);
+  EXPECT_EQ(headers[0].x, 20 - 3);   // "P": 7 wide
+  EXPECT_EQ(headers[1].x, 80 - 14);  // "Name": 28 wide
+  EXPECT_EQ(headers[2].x, 150 - 17); // "Stage": 35 wide
+}
+
+}  // namespace
+}  // namespace corvane
