@@ -1,0 +1,49 @@
+// The main window starts up as the game's window: its caption, size, field
+// colour, status labels and menu bar.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenuBar>
+
+#include "ui/QtMainWindow.h"
+
+namespace corvane {
+namespace {
+
+TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
+  QtMainWindow window;
+
+  EXPECT_EQ(window.windowTitle(), "QEL's Corvane     Version 1.01");
+  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
+  EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(0, 96, 64));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+  const QList<QAction*> menus = window.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  EXPECT_EQ(menus.at(0)->text(), "&Game");
+  EXPECT_EQ(menus.at(1)->text(), "&Settings");
+  EXPECT_EQ(menus.at(2)->text(), "&Help");
+}
+
+TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
+  QtMainWindow window;
+  const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 4);
+  const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
+  const bool visible[] = {false, false, true, true};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(labels.at(i)->pos(), places[i]) << i;
+    EXPECT_EQ(labels.at(i)->isVisibleTo(&window), visible[i]) << i;
+  }
+
+  window.game().lbScore.setCaption("Score: 1234");
+  window.game().lbScore.setFontColor(rgb(1, 2, 3));
+  window.game().lbScore.show();
+  EXPECT_EQ(labels.at(0)->text(), "Score: 1234");
+  EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+  EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));
+  EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
+}
+
+}  // namespace
+}  // namespace corvane
