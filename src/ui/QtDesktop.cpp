@@ -6,12 +6,15 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/QtText.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr int kInputBoxWidth = 320;
 
 // A scheme of one letter would be a drive ("C:\..."), not a link.
 bool isLink(const QString& target) { return QUrl(target).scheme().size() > 1; }
@@ -35,11 +38,15 @@ void QtDesktop::showError(const std::string& text) {
 }
 
 bool QtDesktop::inputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
-  bool accepted = false;
-  const QString answer = QInputDialog::getText(&owner_, fromCp1252(caption), fromCp1252(prompt),
-                                               QLineEdit::Normal, fromCp1252(value), &accepted);
-  if (accepted) value = toCp1252(answer);
-  return accepted;
+  QInputDialog box(&owner_);
+  box.setWindowTitle(fromCp1252(caption));
+  box.setLabelText(fromCp1252(prompt));
+  box.setTextValue(fromCp1252(value));
+  // Wide enough that the caption, the box's question, stays readable.
+  box.resize(std::max(box.sizeHint().width(), kInputBoxWidth), box.sizeHint().height());
+  if (box.exec() != QDialog::Accepted) return false;
+  value = toCp1252(box.textValue());
+  return true;
 }
 
 bool QtDesktop::shellOpen(const std::string& target) {

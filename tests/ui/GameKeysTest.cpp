@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "ui/GameKeys.h"
@@ -17,6 +19,23 @@ struct KeyCase {
   QString text;
   std::string expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
+
+// "a Latin-1 letter" becomes ALatin1Letter.
+std::string testName(const ::testing::TestParamInfo<KeyCase>& info) {
+  std::string name;
+  bool upper = true;
+  for (const char* p = info.param.what; *p != '\0'; ++p) {
+    if (!std::isalnum(static_cast<unsigned char>(*p))) {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+    upper = false;
+  }
+  return name;
+}
 
 class GameKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -47,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F2", Qt::Key_F2, Qt::NoModifier, "", ""},
         KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", ""},
         KeyCase{"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", ""},
-        KeyCase{"an arrow", Qt::Key_Left, Qt::NoModifier, "", ""}));
+        KeyCase{"an arrow", Qt::Key_Left, Qt::NoModifier, "", ""}),
+    testName);
 
 TEST(GameKeysForText, KeepsEveryComposedCharacterThatHasAByte) {
   EXPECT_EQ(gameKeysForText(QString::fromUtf8("é€Жa")), (std::string{'\xE9', '\x80', 'a'}));
