@@ -68,8 +68,7 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
     const int cellLeft = x + static_cast<int>(i) * fontSize_;
     painter.drawText(QPoint(cellLeft, y + metrics.ascent()), QString::fromUcs4(&glyph, 1));
   }
-  // Glyphs may reach a little past their cell; report the font's full box.
-  notify(QRect(x - fontSize_, y, textWidth(text) + 2 * fontSize_, metrics.height()));
+  notifyText(QRect(x, y, textWidth(text), metrics.height()), metrics);
 }
 
 void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {
@@ -79,14 +78,18 @@ void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {
   painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
   painter.drawText(QPoint(x, y + metrics.ascent()), glyphs);
-  // Italic and kerned glyphs may overhang the advance; report a margin.
-  const int margin = metrics.height() / 2;
-  notify(QRect(x - margin, y, metrics.horizontalAdvance(glyphs) + 2 * margin, metrics.height()));
+  notifyText(QRect(x, y, metrics.horizontalAdvance(glyphs), metrics.height()), metrics);
 }
 
 int QImageCanvas::textWidth(const std::string& text) const {
   if (layout_ == TextLayout::Grid) return static_cast<int>(text.size()) * fontSize_;
   return QFontMetrics(font_).horizontalAdvance(fromCp1252(text));
+}
+
+// Accents, italics and wide glyphs reach a little past the font's box.
+void QImageCanvas::notifyText(const QRect& box, const QFontMetrics& metrics) const {
+  const int margin = metrics.height() / 2;
+  notify(box.adjusted(-margin, -margin, margin, margin));
 }
 
 void QImageCanvas::notify(const QRect& area) const {

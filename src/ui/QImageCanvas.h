@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -46,6 +47,7 @@ class QImageCanvas : public Canvas {
   void updateFont();
   void drawGridText(int x, int y, const std::string& text);
   void drawProportionalText(int x, int y, const std::string& text);
+  void notifyText(const QRect& box, const QFontMetrics& metrics) const;
   void notify(const QRect& area) const;
 
   QImage image_;

@@ -168,7 +168,7 @@ TEST(QImageCanvasText, ProportionalWidthsFollowTheFontAndItsSize) {
 // stay stale on the screen.
 TEST(QImageCanvasText, ReportsEveryPixelItChanged) {
   for (const auto layout : {QImageCanvas::TextLayout::Grid, QImageCanvas::TextLayout::Proportional}) {
-    QImageCanvas canvas(200, 60, layout);
+    QImageCanvas canvas(4000, 60, layout);
     canvas.setFontName("Tahoma");
     canvas.setFontSize(14);
     const QImage before = canvas.image();
@@ -176,7 +176,9 @@ TEST(QImageCanvasText, ReportsEveryPixelItChanged) {
     canvas.onPainted([&painted](const QRect& area) { painted = painted.united(area); });
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(0, 0, 0));
-    canvas.textOut(50, 10, "jWfy@_Qg");
+    std::string all;
+    for (int byte = 0x21; byte <= 0xFF; ++byte) all.push_back(static_cast<char>(byte));
+    canvas.textOut(50, 10, all);
     canvas.rectangle(5, 40, 30, 55);
 
     int changed = 0;
