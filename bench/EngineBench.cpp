@@ -15,6 +15,7 @@ namespace {
 struct NoDialogs : GameDialogs {
   void showScoreList(const ScoreTable&) override {}
   void showSelectStage() override {}
+  void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
   void closeMainWindow() override {}
 };

@@ -3,6 +3,7 @@
 namespace corvane {
 
 struct ScoreTable;
+class TypingStatistics;
 
 // The windows the game opens besides message boxes. The Qt backend shows
 // real dialogs; tests record the calls.
@@ -14,6 +15,8 @@ class GameDialogs {
   virtual void showScoreList(const ScoreTable& scores) = 0;
   // The stage selection dialog, modal.
   virtual void showSelectStage() = 0;
+  // The statistics of the last or the running game, modal.
+  virtual void showStatistics(const TypingStatistics& statistics) = 0;
   // The About dialog, modal; the game goes on behind it.
   virtual void showAbout() = 0;
   // Asks the main window to close, as its close box would.

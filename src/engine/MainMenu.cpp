@@ -8,6 +8,7 @@ MainMenu::MainMenu() {
   File1.add(ScoreList1);
   File1.add(Quit1);
   File1.add(Pause1);
+  File1.add(Statistics1);
   File1.add(N1);
   File1.add(Exit1);
 
@@ -22,6 +23,13 @@ MainMenu::MainMenu() {
   Level1.add(Professional);
   Level1.add(Meniac);
   Level1.add(Qel);
+
+  Bar.add(View1);
+  View1.add(Zoom1x);
+  View1.add(Zoom2x);
+  View1.add(Zoom3x);
+  View1.add(N3);
+  View1.add(FullScreen1);
 
   Bar.add(Help1);
   Help1.add(KVHelp1);

@@ -16,6 +16,7 @@ struct MainMenu {
   MenuItem ScoreList1{"Score &List", shortcut::ctrl('L')};
   MenuItem Quit1{"&Close game", shortcut::ctrl('C')};
   MenuItem Pause1{"&Pause", shortcut::kPause, shortcut::kF4};
+  MenuItem Statistics1{"S&tatistics"};
   MenuItem N1{"-"};
   MenuItem Exit1{"E&xit"};
 
@@ -30,6 +31,14 @@ struct MainMenu {
   MenuItem Professional{"&Professional"};
   MenuItem Meniac{"&Meniac"};
   MenuItem Qel{"&Qel"};
+
+  // The window's own commands: the game leaves their handlers to it.
+  MenuItem View1{"&View"};
+  MenuItem Zoom1x{"Zoom &1x", shortcut::ctrl('1')};
+  MenuItem Zoom2x{"Zoom &2x", shortcut::ctrl('2')};
+  MenuItem Zoom3x{"Zoom &3x", shortcut::ctrl('3')};
+  MenuItem N3{"-"};
+  MenuItem FullScreen1{"&Full Screen", shortcut::kF11};
 
   MenuItem Help1{"&Help"};
   MenuItem KVHelp1{"&Help", shortcut::kF1};

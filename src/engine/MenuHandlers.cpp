@@ -36,6 +36,8 @@ void TMainForm::SelectStage1Click() { dialogs_.showSelectStage(); }
 
 void TMainForm::About1Click() { dialogs_.showAbout(); }
 
+void TMainForm::Statistics1Click() { dialogs_.showStatistics(statistics_); }
+
 void TMainForm::Exit1Click() { dialogs_.closeMainWindow(); }
 
 }  // namespace corvane

@@ -35,6 +35,7 @@ void TMainForm::wireMenu() {
   }
   handle(menu.KVHelp1, &TMainForm::KVHelp1Click);
   handle(menu.About1, &TMainForm::About1Click);
+  handle(menu.Statistics1, &TMainForm::Statistics1Click);
 }
 
 void TMainForm::wireTimers() {

@@ -127,6 +127,7 @@ class TMainForm {
   void ScoreList1Click();
   void SelectStage1Click();
   void About1Click();
+  void Statistics1Click();
   void Exit1Click();
 
   TypingStatistics statistics_;

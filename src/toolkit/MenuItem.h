@@ -18,6 +18,7 @@ inline constexpr std::uint16_t kF1 = 112;
 inline constexpr std::uint16_t kF2 = 113;
 inline constexpr std::uint16_t kF3 = 114;
 inline constexpr std::uint16_t kF4 = 115;
+inline constexpr std::uint16_t kF11 = 122;
 inline constexpr std::uint16_t kPause = 19;
 inline constexpr std::uint16_t ctrl(char letter) { return static_cast<std::uint16_t>(kCtrl + letter); }
 }  // namespace shortcut

@@ -26,6 +26,10 @@ void QtGameDialogs::showSelectStage() { fmSelectStage_->showModal(); }
 
 void QtGameDialogs::showAbout() { fmAbout_->showModal(); }
 
+// The statistics dialog comes with the window's statistics work; until then
+// the menu item has nothing to show.
+void QtGameDialogs::showStatistics(const TypingStatistics&) {}
+
 void QtGameDialogs::closeMainWindow() { mainWindow_.close(); }
 
 }  // namespace corvane

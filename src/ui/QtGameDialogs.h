@@ -21,6 +21,7 @@ class QtGameDialogs : public GameDialogs {
 
   void showScoreList(const ScoreTable& scores) override;
   void showSelectStage() override;
+  void showStatistics(const TypingStatistics& statistics) override;
   void showAbout() override;
   void closeMainWindow() override;
 

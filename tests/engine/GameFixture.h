@@ -19,12 +19,14 @@ namespace corvane::testing {
 struct RecordingDialogs : GameDialogs {
   void showScoreList(const ScoreTable& scores) override { shownScores.push_back(scores); }
   void showSelectStage() override { ++stageDialogs; }
+  void showStatistics(const TypingStatistics&) override { ++statisticsDialogs; }
   void showAbout() override { ++aboutDialogs; }
   void closeMainWindow() override { ++closeRequests; }
 
   std::vector<ScoreTable> shownScores;
   int stageDialogs = 0;
   int aboutDialogs = 0;
+  int statisticsDialogs = 0;
   int closeRequests = 0;
 };
 

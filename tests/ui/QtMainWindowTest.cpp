@@ -19,10 +19,11 @@ TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
   const QList<QAction*> menus = window.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(menus.at(0)->text(), "&Game");
   EXPECT_EQ(menus.at(1)->text(), "&Settings");
-  EXPECT_EQ(menus.at(2)->text(), "&Help");
+  EXPECT_EQ(menus.at(2)->text(), "&View");
+  EXPECT_EQ(menus.at(3)->text(), "&Help");
 }
 
 TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
