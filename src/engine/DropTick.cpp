@@ -83,11 +83,7 @@ bool TMainForm::retireIfEscaped(int index) {
   word.Kind = kGone;
   statistics_.wordMissed();
   DrawDropWord(word, imMain, false);
-  if (state.Target == index) {
-    state.Target = 0;
-    state.TypedCount = 0;
-    state.TargetPriority = 0;
-  }
+  if (state.Target == index) state.releaseTarget();
   if (isFaller(kind)) {
     const int firstCell = GetDropCell(word).X / 8 + 1;
     if (DamageGround(state.Ground, firstCell, static_cast<int>(word.Text.size()))) desktop_.beep();

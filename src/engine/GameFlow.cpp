@@ -149,9 +149,7 @@ void TMainForm::StartStage(std::uint16_t stage) {
   state.StageTotal = static_cast<std::uint16_t>(std::min<unsigned>(quota, GameState::kStageSlots));
   lbLeftWords.setCaption("Left: " + number(state.StageTotal));
   lbLeftWords.show();
-  state.Target = 0;
-  state.TypedCount = 0;
-  state.TargetPriority = 0;
+  state.releaseTarget();
   state.Hits = 0;
   state.Escapes = 0;
   for (int index = 1; index <= GameState::kSlotCount; ++index) state.slot(index).Kind = kEmptySlot;
@@ -178,9 +176,7 @@ void TMainForm::showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus
 void TMainForm::GameOver() {
   tmDrop.setEnabled(false);
   tmProduce.setEnabled(false);
-  state.Target = 0;
-  state.TypedCount = 0;
-  state.TargetPriority = 0;
+  state.releaseTarget();
   state.Playing = false;
   endPause();
   InsertScore(state.Scores, state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage),

@@ -22,6 +22,12 @@ struct GameState {
   static constexpr int kStageSlots = 1500;
 
   TDropWord& slot(int index) { return Slots[static_cast<std::size_t>(index)]; }
+  // No word is being typed any more.
+  void releaseTarget() {
+    Target = 0;
+    TypedCount = 0;
+    TargetPriority = 0;
+  }
   const TDropWord& slot(int index) const { return Slots[static_cast<std::size_t>(index)]; }
 
   std::array<TDropWord, kSlotCount + 1> Slots{};  // slot 0 unused: index 0 means none

@@ -111,6 +111,8 @@ class TMainForm {
   bool lockOnto(char key);
   void completeTarget();
   void completeOneLetterWord(int index);
+  // Takes a typed word off the field and counts the hit.
+  void retireTypedWord(TDropWord& word);
   int repairThreshold() const;
 
   // Pause.

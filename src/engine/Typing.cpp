@@ -51,9 +51,7 @@ void TMainForm::FormKeyPress(char key) {
         if (state.TypedCount == text.size()) completeTarget();
         return;
       }
-      state.Target = 0;
-      state.TargetPriority = 0;
-      state.TypedCount = 0;
+      state.releaseTarget();
     }
     statistics_.key(lockOnto(key));
   });
@@ -93,28 +91,20 @@ void TMainForm::completeTarget() {
   DrawGround(state.Ground, imMain);
 
   const std::uint32_t value = WordValue(word, static_cast<std::uint16_t>(tmProduce.interval()));
-  word.Kind = kGone;
-  DrawDropWord(word, imMain, false);
   state.Score += menu.Random1.checked() ? 4 * value : value;
-  lbScore.setCaption("Score: " + std::to_string(state.Score));
-  ++state.Hits;
-  statistics_.wordTyped();
-  state.Target = 0;
-  state.TypedCount = 0;
-  state.TargetPriority = 0;
+  retireTypedWord(word);
 }
 
 // A one-letter word is typed the moment it is locked; it is worth nothing.
-void TMainForm::completeOneLetterWord(int index) {
-  TDropWord& word = state.slot(index);
+void TMainForm::completeOneLetterWord(int index) { retireTypedWord(state.slot(index)); }
+
+void TMainForm::retireTypedWord(TDropWord& word) {
   word.Kind = kGone;
   DrawDropWord(word, imMain, false);
   lbScore.setCaption("Score: " + std::to_string(state.Score));
   ++state.Hits;
   statistics_.wordTyped();
-  state.Target = 0;
-  state.TypedCount = 0;
-  state.TargetPriority = 0;
+  state.releaseTarget();
 }
 
 }  // namespace corvane
