@@ -33,13 +33,16 @@ TEST_F(MenuFixture, ClickInCodeIgnoresADisabledParentButAShortcutDoesNot) {
   EXPECT_FALSE(item.reachable());
 }
 
-TEST_F(MenuFixture, ChangesReachTheListenerOnlyWhenStateChanges) {
+TEST_F(MenuFixture, ChangesReachEveryListenerOnlyWhenStateChanges) {
   int changes = 0;
+  int otherChanges = 0;
   item.onChanged([&changes] { ++changes; });
+  item.onChanged([&otherChanges] { ++otherChanges; });
   item.setChecked(true);
   item.setChecked(true);
   item.setEnabled(false);
   EXPECT_EQ(changes, 2);
+  EXPECT_EQ(otherChanges, 2);
 }
 
 TEST(ShortcutCodes, MatchTheStoredValues) {
