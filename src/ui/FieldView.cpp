@@ -1,8 +1,19 @@
 #include "ui/FieldView.h"
 
-#include <QPainter>
+#include <QFont>
+
+#include "ui/Fonts.h"
 
 namespace corvane {
+
+namespace {
+
+constexpr int kPausedTextSize = 64;
+// The field darkens behind the word, so it reads clearly over any letters.
+const QColor kPausedShade(0, 0, 0, 160);
+const QColor kPausedText(255, 255, 255);
+
+}  // namespace
 
 FieldView::FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent)
     : QWidget(parent), field_(field), fieldTopLeft_(fieldTopLeft) {
@@ -10,13 +21,49 @@ FieldView::FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void FieldView::fieldChanged(const QRect& area) { update(area.translated(fieldTopLeft_)); }
+void FieldView::setZoom(int zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+void FieldView::setPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  update(fieldArea());
+}
+
+void FieldView::fieldChanged(const QRect& area) { update(zoomed(area.translated(fieldTopLeft_))); }
+
+QRect FieldView::fieldArea() const { return zoomed(QRect(fieldTopLeft_, field_.size())); }
+
+QRect FieldView::zoomed(const QRect& gameArea) const {
+  return QRect(gameArea.topLeft() * zoom_, gameArea.size() * zoom_);
+}
 
 void FieldView::paintEvent(QPaintEvent* event) {
-  const QRect fieldArea(fieldTopLeft_, field_.size());
-  const QRect exposed = event->rect().intersected(fieldArea);
-  if (exposed.isEmpty()) return;
-  QPainter(this).drawImage(exposed.topLeft(), field_, exposed.translated(-fieldTopLeft_));
+  QPainter painter(this);
+  drawField(painter, event->rect());
+  if (paused_) drawPausedOverlay(painter);
+}
+
+// Whole game pixels are copied, each as a zoom × zoom square: the painter
+// scales without smoothing, so no colour is ever mixed.
+void FieldView::drawField(QPainter& painter, const QRect& exposed) const {
+  const QRect shown = exposed.intersected(fieldArea()).translated(-fieldTopLeft_ * zoom_);
+  if (shown.isEmpty()) return;
+  const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                     QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
+  painter.drawImage(zoomed(source.translated(fieldTopLeft_)), field_, source);
+}
+
+void FieldView::drawPausedOverlay(QPainter& painter) const {
+  const QRect area = fieldArea();
+  painter.fillRect(area, kPausedShade);
+  QFont font = desktopFont(QStringLiteral("MS Sans Serif"), kPausedTextSize * zoom_);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(kPausedText);
+  painter.drawText(area, Qt::AlignCenter, QStringLiteral("Paused"));
 }
 
 }  // namespace corvane

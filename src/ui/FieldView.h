@@ -2,13 +2,17 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 namespace corvane {
 
 // The main window's client area: the window colour behind the status strip
-// and the play field's image below it. It only copies what the game drew.
+// and the play field's image below it, every game pixel shown as a square
+// of zoom × zoom screen pixels. It only copies what the game drew, and
+// shows a paused game by painting over that copy, never into the image.
 class FieldView : public QWidget {
  public:
   FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent);
@@ -16,12 +20,25 @@ class FieldView : public QWidget {
   // The game drew into this part of the field's image.
   void fieldChanged(const QRect& area);
 
+  const QImage& field() const { return field_; }
+  int zoom() const { return zoom_; }
+  void setZoom(int zoom);
+  void setPaused(bool paused);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The field's place in the widget, at the zoom.
+  QRect fieldArea() const;
+  QRect zoomed(const QRect& gameArea) const;
+  void drawField(QPainter& painter, const QRect& exposed) const;
+  void drawPausedOverlay(QPainter& painter) const;
+
   const QImage& field_;
   QPoint fieldTopLeft_;
+  int zoom_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace corvane

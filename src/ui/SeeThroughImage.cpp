@@ -8,7 +8,8 @@ SeeThroughImage::SeeThroughImage(const QImage& image, QWidget* parent) : QWidget
   resize(image.size());
 }
 
-void SeeThroughImage::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, withWhiteSeeThrough(image_)); }
+// Drawn over the whole widget, so a zoomed dialog shows it zoomed.
+void SeeThroughImage::paintEvent(QPaintEvent*) { QPainter(this).drawImage(rect(), withWhiteSeeThrough(image_)); }
 
 QImage withWhiteSeeThrough(const QImage& image) {
   QImage result = image.convertToFormat(QImage::Format_ARGB32);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+
+namespace corvane {
+
+// The window is shown at a whole-number zoom, so every game pixel becomes a
+// square of zoom × zoom screen pixels and the field stays crisp.
+inline constexpr int kSmallestZoom = 1;
+inline constexpr int kLargestZoom = 3;
+
+// The largest zoom whose window fits in an area of the screen, never less
+// than the smallest zoom.
+int largestZoomWithin(QSize area);
+
+// The zoom a window starts at: it takes at most about two thirds of the
+// screen's free area.
+int startZoom(QSize screenArea);
+
+}  // namespace corvane
