@@ -1,5 +1,7 @@
 #include "ui/QtMainWindow.h"
 
+#include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -13,6 +15,8 @@
 #include "ui/MenuBinding.h"
 #include "ui/QtText.h"
 #include "ui/TimerBinding.h"
+#include "ui/WidgetZoom.h"
+#include "ui/Zoom.h"
 
 namespace corvane {
 
@@ -25,7 +29,7 @@ constexpr QPoint kFieldTopLeft(0, 54);
 
 }  // namespace
 
-QtMainWindow::QtMainWindow()
+QtMainWindow::QtMainWindow(std::optional<int> zoom)
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
@@ -37,23 +41,35 @@ QtMainWindow::QtMainWindow()
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
 
-  QPalette palette = view_->palette();
-  palette.setColor(QPalette::Window, toQColor(kFieldBackground));
-  view_->setPalette(palette);
-  view_->setFixedSize(kFieldWidth, kClientHeight);
-  setCentralWidget(view_);
+  setCentralWidget(makeBackdrop());
   field_.onPainted([this](const QRect& area) { view_->fieldChanged(area); });
 
   showStatusLabels();
   bindTimer(game_.tmProduce, *this);
   bindTimer(game_.tmDrop, *this);
+  wireViewMenu();
   buildMenuBar(game_.menu.Bar, *menuBar());
+  showPauseOverPlay();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   game_.FormCreate();
   dialogs_.create(game_);
-  centreOnScreen();
+  setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
   pauseWhenTheDesktopTakesFocus();
+}
+
+// The window colour all round the client area, which shows in full screen
+// where the field does not reach.
+QWidget* QtMainWindow::makeBackdrop() {
+  auto* backdrop = new QWidget(this);
+  QPalette palette = backdrop->palette();
+  palette.setColor(QPalette::Window, toQColor(kFieldBackground));
+  backdrop->setPalette(palette);
+  backdrop->setAutoFillBackground(true);
+  auto* layout = new QGridLayout(backdrop);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_, 0, 0, Qt::AlignCenter);
+  return backdrop;
 }
 
 void QtMainWindow::pauseWhenTheDesktopTakesFocus() {
@@ -70,10 +86,94 @@ void QtMainWindow::showStatusLabels() {
   bindLabel(game_.lbLeftWords, *view_, {640, 16}, font);
 }
 
+void QtMainWindow::wireViewMenu() {
+  MainMenu& menu = game_.menu;
+  menu.Zoom1x.setHandler([this] { setZoom(1); });
+  menu.Zoom2x.setHandler([this] { setZoom(2); });
+  menu.Zoom3x.setHandler([this] { setZoom(3); });
+  menu.FullScreen1.setHandler([this] { toggleFullScreen(); });
+  // The menu bar shows a check box on the zoom entries only if one is
+  // checked when it is built; the real zoom follows.
+  menu.Zoom1x.setChecked(true);
+}
+
+void QtMainWindow::showPauseOverPlay() {
+  game_.menu.Pause1.onChanged([this] { view_->setPaused(game_.paused()); });
+}
+
+void QtMainWindow::setZoom(int zoom) {
+  MainMenu& menu = game_.menu;
+  menu.Zoom1x.setChecked(zoom == 1);
+  menu.Zoom2x.setChecked(zoom == 2);
+  menu.Zoom3x.setChecked(zoom == 3);
+  zoomApplicationFont(zoom);
+  view_->setZoom(zoom);
+  zoomWidgetTree(*view_, zoom);
+  const QSize client = QSize(kFieldWidth, kClientHeight) * zoom;
+  view_->setFixedSize(client);
+  if (isFullScreen()) return;
+  centralWidget()->setFixedSize(client);
+  centreOnScreen();
+}
+
 void QtMainWindow::centreOnScreen() {
+  layout()->activate();
   adjustSize();
   const QRect desktop = screen()->availableGeometry();
   move(desktop.center() - rect().center());
+}
+
+// Only the game's own dialogs are laid out in game pixels and need the
+// zoom; the desktop's standard boxes take the zoomed application font.
+void QtMainWindow::zoomOwnDialog(QWidget& window) const {
+  if (window.isWindow() && qobject_cast<QDialog*>(&window) != nullptr && window.testAttribute(Qt::WA_SetFont)) {
+    zoomWidgetTree(window, view_->zoom());
+  }
+}
+
+void QtMainWindow::toggleFullScreen() {
+  if (isFullScreen()) {
+    leaveFullScreen();
+  } else {
+    enterFullScreen();
+  }
+}
+
+// Full screen shows the field as large as the screen allows; the window
+// size is no longer fixed while it lasts.
+void QtMainWindow::enterFullScreen() {
+  windowedZoom_ = view_->zoom();
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget()}) {
+    widget->setMinimumSize(0, 0);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  showFullScreen();
+  setZoom(largestZoomWithin(screen()->geometry().size()));
+}
+
+void QtMainWindow::leaveFullScreen() {
+  showNormal();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setZoom(windowedZoom_);
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  game_.menu.FullScreen1.setChecked(isFullScreen());
+  if (isMinimized()) game_.pauseForFocusLoss();
+}
+
+void QtMainWindow::childEvent(QChildEvent* event) {
+  QMainWindow::childEvent(event);
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+}
+
+// A dialog takes the zoom just before it shows, whenever it was made.
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QChildEvent>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "engine/TMainForm.h"
@@ -18,22 +21,39 @@ namespace corvane {
 // The main window: it makes the game, shows its field, labels and menu,
 // runs its timers and hands it the typed characters. It holds no focusable
 // control, so typing always reaches the game.
+//
+// The window, its menus and the game's dialogs are shown at a whole-number
+// zoom; in full screen the field sits in the middle of the window colour.
 class QtMainWindow : public QMainWindow {
  public:
-  QtMainWindow();
+  // Without a zoom the window takes one that suits its screen.
+  explicit QtMainWindow(std::optional<int> zoom = std::nullopt);
 
   TMainForm& game() { return game_; }
+  FieldView& fieldView() { return *view_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QWidget* makeBackdrop();
   void showStatusLabels();
+  void wireViewMenu();
+  void showPauseOverPlay();
   void centreOnScreen();
   void pauseWhenTheDesktopTakesFocus();
   void typeIntoGame(const std::string& keys);
+
+  void setZoom(int zoom);
+  void zoomOwnDialog(QWidget& window) const;
+  void toggleFullScreen();
+  void enterFullScreen();
+  void leaveFullScreen();
 
   QImageCanvas field_;
   QtDesktop desktop_;
@@ -41,6 +61,8 @@ class QtMainWindow : public QMainWindow {
   Random random_;
   TMainForm game_;
   FieldView* view_;
+  // The zoom to go back to when full screen ends.
+  int windowedZoom_ = 1;
 };
 
 }  // namespace corvane

@@ -1,21 +1,26 @@
 #include <QApplication>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "ui/QtMainWindow.h"
+#include "ui/Zoom.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version]\n"
+    "Usage: corvane [--help] [--version] [--zoom N]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
     "\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n"
+    "  --zoom N   show the game N times as large (1, 2 or 3); without it the\n"
+    "             game takes at most about two thirds of the screen\n";
 
 // The answers that need no window, so they work without a display.
 std::optional<int> answerWithoutWindow(int argc, char** argv) {
@@ -32,14 +37,31 @@ std::optional<int> answerWithoutWindow(int argc, char** argv) {
   return std::nullopt;
 }
 
+// The zoom asked for with "--zoom N", if any.
+std::optional<int> zoomOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--zoom") != 0) continue;
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    const char* end = value + std::strlen(value);
+    int zoom = 0;
+    const auto [stop, error] = std::from_chars(value, end, zoom);
+    if (error != std::errc() || stop != end || zoom < corvane::kSmallestZoom || zoom > corvane::kLargestZoom) {
+      throw std::invalid_argument("--zoom takes 1, 2 or 3");
+    }
+    return zoom;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const auto exitCode = answerWithoutWindow(argc, argv)) return *exitCode;
   try {
+    const std::optional<int> zoom = zoomOption(argc, argv);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
-    corvane::QtMainWindow window;
+    corvane::QtMainWindow window(zoom);
     window.show();
     return application.exec();
   } catch (const std::exception& error) {

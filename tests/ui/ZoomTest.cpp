@@ -1,0 +1,203 @@
+// At every zoom the window, its labels and the game's dialogs grow by whole
+// numbers, every game pixel shows as an exact square of its own colour, and
+// the pause sign lies over the field without touching the field's image.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+
+#include "ui/QtMainWindow.h"
+#include "ui/TfmAbout.h"
+#include "ui/WidgetZoom.h"
+#include "ui/Zoom.h"
+
+namespace corvane {
+namespace {
+
+TEST(StartZoom, TakesAtMostTwoThirdsOfTheScreen) {
+  const struct {
+    QSize screen;
+    int zoom;
+  } cases[] = {
+      {{640, 480}, 1},   {{1920, 1080}, 1}, {{2560, 1440}, 1}, {{2375, 1719}, 1},
+      {{2376, 1719}, 2}, {{3840, 2160}, 2}, {{3564, 2578}, 2}, {{3564, 2579}, 3},
+      {{5120, 2880}, 3}, {{7680, 4320}, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(startZoom(c.screen), c.zoom) << c.screen.width() << "x" << c.screen.height();
+}
+
+TEST(LargestZoomWithin, FitsTheWholeWindowOrFallsBackToOne) {
+  EXPECT_EQ(largestZoomWithin({2560, 1600}), 2);
+  EXPECT_EQ(largestZoomWithin({2376, 1719}), 3);
+  EXPECT_EQ(largestZoomWithin({2376, 1718}), 2);
+  EXPECT_EQ(largestZoomWithin({1583, 2000}), 1);
+  EXPECT_EQ(largestZoomWithin({100, 100}), 1);
+}
+
+// The zoom changes the application's font; the next test starts afresh.
+class ZoomedWindow : public ::testing::Test {
+ protected:
+  ~ZoomedWindow() override { zoomApplicationFont(1); }
+
+  // The window lays itself out anew as a player sees it, on the screen.
+  static void show(QtMainWindow& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  static QImage grabField(FieldView& view) {
+    const QImage& field = view.field();
+    const int zoom = view.zoom();
+    return view.grab(QRect(QPoint(0, 54) * zoom, field.size() * zoom)).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Each pixel repeated zoom times across and down, by hand.
+  static QImage blownUp(const QImage& image, int zoom) {
+    QImage result(image.size() * zoom, QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+      for (int x = 0; x < result.width(); ++x) result.setPixel(x, y, image.pixel(x / zoom, y / zoom));
+    }
+    return result;
+  }
+
+  static bool holds(const QImage& image, QRgb color) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == color) return true;
+      }
+    }
+    return false;
+  }
+
+  static void drawWords(Canvas& canvas) {
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.setFontColor(rgb(255, 255, 0));
+    canvas.textOut(101, 37, "crisp");
+    canvas.textOut(517, 250, "zoom\xE9");
+  }
+};
+
+TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEntry) {
+  QtMainWindow window(1);
+  show(window);
+  MainMenu& menu = window.game().menu;
+  MenuItem* const entries[] = {&menu.Zoom1x, &menu.Zoom2x, &menu.Zoom3x};
+  const QList<QLabel*> labels = window.fieldView().findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 4);
+  const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
+
+  for (const int zoom : {3, 2, 1, 2}) {
+    entries[zoom - 1]->activate();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554) * zoom) << zoom;
+    EXPECT_EQ(window.fieldView().zoom(), zoom);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window keeps a fixed size";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(entries[i]->checked(), i == zoom - 1) << zoom;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(labels.at(i)->pos(), places[i] * zoom) << zoom << " label " << i;
+      EXPECT_EQ(labels.at(i)->font().pixelSize(), 16 * zoom);
+    }
+  }
+}
+
+TEST_F(ZoomedWindow, StartsAtTheZoomAskedFor) {
+  QtMainWindow window(3);
+  EXPECT_TRUE(window.game().menu.Zoom3x.checked());
+  EXPECT_FALSE(window.game().menu.Zoom1x.checked());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1662));
+}
+
+TEST_F(ZoomedWindow, ShowsEveryGamePixelAsAnExactSquare) {
+  QtMainWindow window(2);
+  drawWords(window.game().imMain);
+  EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 2));
+
+  window.game().menu.Zoom3x.activate();
+  EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 3));
+}
+
+// The game redraws small parts of the field; a part that starts or ends
+// inside a game pixel must still show that pixel whole.
+TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
+  QtMainWindow window(3);
+  FieldView& view = window.fieldView();
+  drawWords(window.game().imMain);
+  const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  const QRect part(304, 262, 31, 17);
+  QImage partly(part.size(), QImage::Format_RGB32);
+  view.render(&partly, QPoint(), QRegion(part));
+  EXPECT_EQ(partly, whole.copy(part));
+}
+
+TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
+  QtMainWindow window(1);
+  auto* about = window.findChild<TfmAbout*>();
+  ASSERT_NE(about, nullptr);
+  const QSize size = about->size();
+  const QPoint mailPlace = about->mailLabel().pos();
+
+  for (const int zoom : {2, 1}) {
+    (zoom == 2 ? window.game().menu.Zoom2x : window.game().menu.Zoom1x).activate();
+    about->show();
+    EXPECT_EQ(about->size(), size * zoom) << zoom;
+    EXPECT_EQ(about->mailLabel().pos(), mailPlace * zoom) << zoom;
+    EXPECT_EQ(about->mailLabel().font().pixelSize(), 16 * zoom) << zoom;
+    about->hide();
+  }
+}
+
+TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack) {
+  QtMainWindow window(2);
+  show(window);
+  MenuItem& fullScreen = window.game().menu.FullScreen1;
+
+  fullScreen.activate();
+  QTest::qWait(50);
+  ASSERT_TRUE(window.isFullScreen());
+  EXPECT_TRUE(fullScreen.checked());
+  const QSize screen = window.screen()->geometry().size();
+  const int zoom = largestZoomWithin(screen);
+  EXPECT_EQ(window.fieldView().zoom(), zoom);
+  EXPECT_TRUE(window.game().menu.Zoom1x.checked() == (zoom == 1));
+  const QWidget& backdrop = *window.centralWidget();
+  const QRect field = window.fieldView().geometry();
+  EXPECT_LE(std::abs(field.left() - (backdrop.width() - 1 - field.right())), 1) << "centred across";
+  EXPECT_LE(std::abs(field.top() - (backdrop.height() - 1 - field.bottom())), 1) << "centred down";
+  EXPECT_EQ(window.fieldView().size(), QSize(792, 554) * zoom);
+  EXPECT_EQ(backdrop.palette().color(QPalette::Window), QColor(0, 96, 64));
+
+  fullScreen.activate();
+  QTest::qWait(50);
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_FALSE(fullScreen.checked());
+  EXPECT_TRUE(window.game().menu.Zoom2x.checked());
+  EXPECT_EQ(backdrop.size(), QSize(1584, 1108));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+TEST_F(ZoomedWindow, ThePauseSignCoversTheFieldButNeverItsImage) {
+  QtMainWindow window(2);
+  TMainForm& game = window.game();
+  drawWords(game.imMain);
+  game.state.Playing = true;
+  game.tmDrop.setEnabled(true);
+  game.menu.Pause1.setEnabled(true);
+  const QImage before = window.fieldView().field().copy();
+
+  game.menu.Pause1.activate();
+  ASSERT_TRUE(game.paused());
+  const QImage paused = grabField(window.fieldView());
+  EXPECT_EQ(window.fieldView().field(), before);
+  EXPECT_NE(paused.pixel(0, 0), before.pixel(0, 0)) << "the field is shaded";
+  EXPECT_TRUE(holds(paused, qRgb(255, 255, 255))) << "the sign is written";
+  EXPECT_FALSE(holds(before, qRgb(255, 255, 255)));
+  EXPECT_TRUE(game.menu.Pause1.checked()) << "the menu still follows the item";
+
+  game.menu.Pause1.activate();
+  EXPECT_EQ(grabField(window.fieldView()), blownUp(before, 2));
+}
+
+}  // namespace
+}  // namespace corvane
