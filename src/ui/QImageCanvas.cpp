@@ -28,8 +28,12 @@ void QImageCanvas::setFontSize(int points) {
 // A grid cell is one font size wide and one and a half high: 8 x 12 pixels
 // for the field's size 8.
 void QImageCanvas::updateFont() {
-  font_ = layout_ == TextLayout::Grid ? gridFont(fontSize_ * 3 / 2)
-                                      : desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+  if (layout_ == TextLayout::Grid) {
+    font_ = gridFont(fontSize_ * 3 / 2);
+    glyphs_.emplace(font_, fontSize_, fontSize_ * 3 / 2);
+  } else {
+    font_ = desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+  }
 }
 
 void QImageCanvas::rectangle(int left, int top, int right, int bottom) {
@@ -57,18 +61,22 @@ void QImageCanvas::textOut(int x, int y, const std::string& text) {
   }
 }
 
+// Sets each character's pixels straight in the image: the field draws
+// hundreds of words every tick.
 void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
-  const QFontMetrics metrics(font_);
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setFont(font_);
-  painter.setPen(toQColor(fontColor_));
+  const QRgb color = toQColor(fontColor_).rgb();
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const QRect bounds = image_.rect();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t glyph = cp1252ToUnicode(static_cast<unsigned char>(text[i]));
-    const int cellLeft = x + static_cast<int>(i) * fontSize_;
-    painter.drawText(QPoint(cellLeft, y + metrics.ascent()), QString::fromUcs4(&glyph, 1));
+    const QPoint cell(x + static_cast<int>(i) * fontSize_, y);
+    for (const QPoint& offset : glyphs_->pixels(static_cast<unsigned char>(text[i]))) {
+      const QPoint pixel = cell + offset;
+      if (bounds.contains(pixel)) reinterpret_cast<QRgb*>(bits + pixel.y() * stride)[pixel.x()] = color;
+    }
   }
-  notifyText(QRect(x, y, textWidth(text), metrics.height()), metrics);
+  const QRect& reach = glyphs_->reach();
+  notify(QRect(x + reach.left(), y + reach.top(), textWidth(text) - fontSize_ + reach.width(), reach.height()));
 }
 
 void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {

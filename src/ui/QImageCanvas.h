@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "toolkit/Canvas.h"
+#include "ui/GlyphMasks.h"
 
 namespace corvane {
 
@@ -56,6 +58,7 @@ class QImageCanvas : public Canvas {
   std::string fontName_ = "MS Sans Serif";
   int fontSize_ = 8;
   QFont font_;
+  std::optional<GlyphMasks> glyphs_;
   Color brushColor_ = rgb(255, 255, 255);
   Color penColor_ = rgb(0, 0, 0);
   Color fontColor_ = rgb(0, 0, 0);
