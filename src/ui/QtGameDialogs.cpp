@@ -4,6 +4,7 @@
 #include "ui/TfmAbout.h"
 #include "ui/TfmScore.h"
 #include "ui/TfmSelectStage.h"
+#include "ui/TfmStatistics.h"
 
 namespace corvane {
 
@@ -18,6 +19,7 @@ void QtGameDialogs::create(TMainForm& game) {
   fmAbout_ = new TfmAbout(ContactAddress, &mainWindow_);
   fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.SelectStageOk(); }, &mainWindow_);
   fmScore_ = new TfmScore(&mainWindow_);
+  fmStatistics_ = new TfmStatistics(&mainWindow_);
 }
 
 void QtGameDialogs::showScoreList(const ScoreTable& scores) { fmScore_->showModal(scores); }
@@ -26,9 +28,7 @@ void QtGameDialogs::showSelectStage() { fmSelectStage_->showModal(); }
 
 void QtGameDialogs::showAbout() { fmAbout_->showModal(); }
 
-// The statistics dialog comes with the window's statistics work; until then
-// the menu item has nothing to show.
-void QtGameDialogs::showStatistics(const TypingStatistics&) {}
+void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { fmStatistics_->showModal(statistics); }
 
 void QtGameDialogs::closeMainWindow() { mainWindow_.close(); }
 

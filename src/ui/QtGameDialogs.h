@@ -10,6 +10,7 @@ class TMainForm;
 class TfmAbout;
 class TfmScore;
 class TfmSelectStage;
+class TfmStatistics;
 
 // The game's dialogs as Qt windows over the main window. They are made
 // once, after the game has started up, and live as long as the main window.
@@ -30,6 +31,7 @@ class QtGameDialogs : public GameDialogs {
   TfmAbout* fmAbout_ = nullptr;
   TfmSelectStage* fmSelectStage_ = nullptr;
   TfmScore* fmScore_ = nullptr;
+  TfmStatistics* fmStatistics_ = nullptr;
 };
 
 }  // namespace corvane

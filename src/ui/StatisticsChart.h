@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <vector>
+
+#include "engine/TypingStatistics.h"
+
+namespace corvane {
+
+// A chart of a game, stage by stage: bars of the words typed (hits) and
+// missed (escapes) against a word axis on the left, and a line of the
+// typing speed against a words-per-minute axis on the right. Everything is
+// measured in the widget's font, so the chart grows with it.
+class StatisticsChart : public QWidget {
+ public:
+  static inline const QColor kHitColor{40, 150, 60};
+  static inline const QColor kEscapeColor{210, 70, 50};
+  static inline const QColor kSpeedColor{30, 80, 200};
+
+  explicit StatisticsChart(QWidget* parent = nullptr);
+
+  void setStages(std::vector<StageStatistics> stages);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<StageStatistics> stages_;
+};
+
+}  // namespace corvane
