@@ -29,7 +29,7 @@ constexpr QPoint kFieldTopLeft(0, 54);
 
 }  // namespace
 
-QtMainWindow::QtMainWindow(std::optional<int> zoom)
+QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t> seed)
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
@@ -52,6 +52,7 @@ QtMainWindow::QtMainWindow(std::optional<int> zoom)
   showPauseOverPlay();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+  if (seed) random_.seed(*seed);
   game_.FormCreate();
   dialogs_.create(game_);
   setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));

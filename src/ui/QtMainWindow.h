@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,9 @@ namespace corvane {
 // zoom; in full screen the field sits in the middle of the window colour.
 class QtMainWindow : public QMainWindow {
  public:
-  // Without a zoom the window takes one that suits its screen.
-  explicit QtMainWindow(std::optional<int> zoom = std::nullopt);
+  // Without a zoom the window takes one that suits its screen; without a
+  // seed the game's random draws start from the time of day.
+  explicit QtMainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
 
   TMainForm& game() { return game_; }
   FieldView& fieldView() { return *view_; }

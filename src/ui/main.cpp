@@ -6,13 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "ui/CommandLine.h"
 #include "ui/QtMainWindow.h"
 #include "ui/Zoom.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -20,19 +21,27 @@ constexpr const char* kUsage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "  --zoom N   show the game N times as large (1, 2 or 3); without it the\n"
-    "             game takes at most about two thirds of the screen\n";
+    "             game takes at most about two thirds of the screen\n"
+    "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
+    "             so the same seed brings the same game; without it the time\n"
+    "             of day seeds it\n";
+
+// Exit code of a command line that cannot be used, as usual for a misuse.
+constexpr int kUsageError = 2;
 
 // The answers that need no window, so they work without a display.
-std::optional<int> answerWithoutWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("QEL's Corvane %s\n", CORVANE_VERSION);
-      return 0;
-    }
+std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
+  if (line.showHelp) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (line.showVersion) {
+    std::printf("QEL's Corvane %s\n", CORVANE_VERSION);
+    return 0;
+  }
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "corvane: %s\nTry 'corvane --help' for the options.\n", line.error.c_str());
+    return kUsageError;
   }
   return std::nullopt;
 }
@@ -56,12 +65,13 @@ std::optional<int> zoomOption(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto exitCode = answerWithoutWindow(argc, argv)) return *exitCode;
+  const corvane::CommandLine line = corvane::parseCommandLine({argv + 1, argv + argc});
+  if (const auto exitCode = answerWithoutWindow(line)) return *exitCode;
   try {
     const std::optional<int> zoom = zoomOption(argc, argv);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
-    corvane::QtMainWindow window(zoom);
+    corvane::QtMainWindow window(zoom, line.seed);
     window.show();
     return application.exec();
   } catch (const std::exception& error) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace corvane {
+
+// What the player asked for on the command line. Arguments it does not know
+// are left alone: Qt takes its own (-platform, -style ...) and the window
+// its zoom.
+struct CommandLine {
+  bool showHelp = false;
+  bool showVersion = false;
+  // A fixed seed for the random generator, so a game can be played again.
+  std::optional<std::uint64_t> seed;
+  // Work in the player's own data folder instead of the current directory.
+  bool useDataFolder = false;
+  // Why the line cannot be used; empty when it can.
+  std::string error;
+};
+
+// Reads the arguments after the program's name.
+CommandLine parseCommandLine(std::span<const char* const> arguments);
+
+}  // namespace corvane
