@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 
 #include "field/FieldColors.h"
 #include "ui/Fonts.h"
@@ -117,11 +118,13 @@ void QtMainWindow::setZoom(int zoom) {
   centreOnScreen();
 }
 
+// A window larger than the screen keeps its title bar and menus in sight.
 void QtMainWindow::centreOnScreen() {
   layout()->activate();
   adjustSize();
   const QRect desktop = screen()->availableGeometry();
-  move(desktop.center() - rect().center());
+  const QPoint centred = desktop.center() - rect().center();
+  move(std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top()));
 }
 
 // Only the game's own dialogs are laid out in game pixels and need the
