@@ -32,9 +32,10 @@ QFont zoomedFont(QFont font, int zoom) {
   return font;
 }
 
+// A parent with a layout places its children, in nested layouts too.
 bool placedByLayout(const QWidget& widget) {
   const QWidget* parent = widget.parentWidget();
-  return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(&widget) >= 0;
+  return parent != nullptr && parent->layout() != nullptr;
 }
 
 void zoomFont(QWidget& widget, int zoom) {
@@ -42,8 +43,8 @@ void zoomFont(QWidget& widget, int zoom) {
   widget.setFont(zoomedFont(baseValue(widget, kBaseFont, widget.font()).value<QFont>(), zoom));
 }
 
-// A window keeps its place on the desktop and only grows; a fixed size stays
-// fixed.
+// A window keeps its place on the desktop; only its size follows the zoom,
+// and a fixed size stays fixed.
 void zoomWindowSize(QWidget& window, int zoom) {
   if (window.layout() != nullptr) return;
   const QSize size = baseValue(window, kBaseGeometry, window.geometry()).toRect().size() * zoom;
