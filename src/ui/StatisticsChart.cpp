@@ -57,6 +57,7 @@ class ChartPainter {
   ChartPainter(QPainter& painter, const QRect& area, const std::vector<StageStatistics>& stages)
       : painter_(painter),
         stages_(stages),
+        area_(area),
         em_(painter.fontMetrics().height()),
         words_(scaleFor(largestWordCount(stages))),
         speed_(scaleFor(largestSpeed(stages))),
@@ -116,9 +117,10 @@ class ChartPainter {
     }
   }
 
-  // Two bars side by side in the middle of each stage's slot.
+  // Two bars side by side in the middle of each stage's slot, no wider than
+  // a bar should look when a game has only a stage or two.
   void drawBars() {
-    const double barWidth = slotWidth() * 0.35;
+    const double barWidth = std::min(slotWidth() * 0.35, 2.0 * em_);
     painter_.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < stages_.size(); ++i) {
       const double left = slotCentre(i) - barWidth;
@@ -159,7 +161,7 @@ class ChartPainter {
     painter_.drawLine(plot_.bottomLeft(), plot_.bottomRight());
     painter_.setPen(StatisticsChart::kSpeedColor);
     painter_.drawLine(plot_.bottomRight(), plot_.topRight());
-    const QRectF titles(plot_.left() - 3 * em_, plot_.top() - 2 * em_, plot_.width() + 6 * em_, em_);
+    const QRectF titles(area_.left() + em_ / 2, plot_.top() - 2 * em_, area_.width() - em_, em_);
     painter_.setPen(kTextColor);
     painter_.drawText(titles, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Words"));
     painter_.setPen(StatisticsChart::kSpeedColor);
@@ -214,6 +216,7 @@ class ChartPainter {
 
   QPainter& painter_;
   const std::vector<StageStatistics>& stages_;
+  const QRect area_;
   const double em_;
   const AxisScale words_;
   const AxisScale speed_;

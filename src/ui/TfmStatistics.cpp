@@ -47,9 +47,10 @@ QTableWidgetItem* cell(const QString& text, bool total) {
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (total) {
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
+    // Bold alone: family and size stay the table's, at any zoom.
+    QFont bold;
+    bold.setBold(true);
+    item->setFont(bold);
   }
   return item;
 }
@@ -66,7 +67,7 @@ void setRow(QTableWidget& table, int row, const QString& name, const StageStatis
 
 TfmStatistics::TfmStatistics(QWidget* parent)
     : QDialog(parent),
-      lbNoGame(new QLabel(QStringLiteral("No game has been played yet. Start one with New Game (F2), and how it "
+      lbNoGame(new QLabel(QStringLiteral("No game has been played yet.\nStart one with New Game (F2), and how it "
                                          "goes shows here, stage by stage."),
                           this)),
       tbStages(new StageTable(this)),
@@ -74,7 +75,6 @@ TfmStatistics::TfmStatistics(QWidget* parent)
       btOk(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Statistics"));
   giveDialogLook(*this);
-  lbNoGame->setWordWrap(true);
   lbNoGame->setAlignment(Qt::AlignCenter);
   btOk->setDefault(true);
   connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -95,8 +95,7 @@ void TfmStatistics::showModal(const TypingStatistics& statistics) {
   exec();
 }
 
-// The dialog shows either the game or the line that there is none yet, and
-// fits what it shows.
+// The dialog shows either the game or the line that there is none yet.
 void TfmStatistics::FormActivate(const TypingStatistics& statistics) {
   const bool played = !statistics.stages().empty();
   lbNoGame->setVisible(!played);
@@ -105,8 +104,18 @@ void TfmStatistics::FormActivate(const TypingStatistics& statistics) {
   fillTable(statistics);
   Chart1->setStages(statistics.stages());
   btOk->setFocus();
+}
+
+// The font may have grown with the window's zoom since the last showing.
+void TfmStatistics::showEvent(QShowEvent* event) {
+  const int em = fontMetrics().height();
+  layout()->setContentsMargins(em, em, em, em);
+  layout()->setSpacing(em / 2);
+  tbStages->resizeColumnsToContents();
+  tbStages->resizeRowsToContents();
   layout()->activate();
   resize(sizeHint());
+  QDialog::showEvent(event);
 }
 
 void TfmStatistics::fillTable(const TypingStatistics& statistics) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 
 #include "engine/TypingStatistics.h"
@@ -25,6 +26,9 @@ class TfmStatistics : public QDialog {
   const StatisticsChart& chart() const { return *Chart1; }
   const QLabel& noGameLabel() const { return *lbNoGame; }
   QPushButton& okButton() { return *btOk; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormActivate(const TypingStatistics& statistics);
