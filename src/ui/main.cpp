@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -7,13 +9,15 @@
 #include <stdexcept>
 
 #include "ui/CommandLine.h"
+#include "ui/DataFolder.h"
+#include "ui/QtDesktop.h"
 #include "ui/QtMainWindow.h"
 #include "ui/Zoom.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N] [--seed N]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -24,7 +28,11 @@ constexpr const char* kUsage =
     "             game takes at most about two thirds of the screen\n"
     "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
     "             so the same seed brings the same game; without it the time\n"
-    "             of day seeds it\n";
+    "             of day seeds it\n"
+    "  --data-folder\n"
+    "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
+    "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
+    "             made when missing, instead of the current directory\n";
 
 // Exit code of a command line that cannot be used, as usual for a misuse.
 constexpr int kUsageError = 2;
@@ -44,6 +52,16 @@ std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
     return kUsageError;
   }
   return std::nullopt;
+}
+
+// Must run before the game reads its first file. When the folder cannot be
+// used the game still starts, in the current directory.
+void enterDataFolderOrWarn() {
+  const QString problem = corvane::enterDataFolder();
+  if (problem.isEmpty()) return;
+  QMessageBox::warning(nullptr, corvane::kApplicationTitle,
+                       problem + QStringLiteral("\nThe game keeps its files in %1 instead.")
+                                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 // The zoom asked for with "--zoom N", if any.
@@ -71,6 +89,8 @@ int main(int argc, char** argv) {
     const std::optional<int> zoom = zoomOption(argc, argv);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
+    if (line.useDataFolder) enterDataFolderOrWarn();
     corvane::QtMainWindow window(zoom, line.seed);
     window.show();
     return application.exec();
