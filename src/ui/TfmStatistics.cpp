@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/DialogLook.h"
 
