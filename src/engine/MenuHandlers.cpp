@@ -36,7 +36,13 @@ void TMainForm::SelectStage1Click() { dialogs_.showSelectStage(); }
 
 void TMainForm::About1Click() { dialogs_.showAbout(); }
 
-void TMainForm::Statistics1Click() { dialogs_.showStatistics(statistics_); }
+// The figures hold still while the player reads them.
+void TMainForm::Statistics1Click() {
+  const bool wasRunning = !paused_;
+  pause();
+  dialogs_.showStatistics(statistics_);
+  if (wasRunning && paused_) resume();
+}
 
 void TMainForm::Exit1Click() { dialogs_.closeMainWindow(); }
 

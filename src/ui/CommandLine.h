@@ -8,13 +8,14 @@
 namespace corvane {
 
 // What the player asked for on the command line. Arguments it does not know
-// are left alone: Qt takes its own (-platform, -style ...) and the window
-// its zoom.
+// are left alone: Qt takes its own (-platform, -style ...).
 struct CommandLine {
   bool showHelp = false;
   bool showVersion = false;
   // A fixed seed for the random generator, so a game can be played again.
   std::optional<std::uint64_t> seed;
+  // The zoom to start with, 1 to 3; without it the screen decides.
+  std::optional<int> zoom;
   // Work in the player's own data folder instead of the current directory.
   bool useDataFolder = false;
   // Why the line cannot be used; empty when it can.

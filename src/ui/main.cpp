@@ -1,18 +1,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
-#include <stdexcept>
 
 #include "ui/CommandLine.h"
 #include "ui/DataFolder.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtMainWindow.h"
-#include "ui/Zoom.h"
 
 namespace {
 
@@ -64,34 +60,17 @@ void enterDataFolderOrWarn() {
                                      .arg(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
-// The zoom asked for with "--zoom N", if any.
-std::optional<int> zoomOption(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--zoom") != 0) continue;
-    const char* value = i + 1 < argc ? argv[i + 1] : "";
-    const char* end = value + std::strlen(value);
-    int zoom = 0;
-    const auto [stop, error] = std::from_chars(value, end, zoom);
-    if (error != std::errc() || stop != end || zoom < corvane::kSmallestZoom || zoom > corvane::kLargestZoom) {
-      throw std::invalid_argument("--zoom takes 1, 2 or 3");
-    }
-    return zoom;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const corvane::CommandLine line = corvane::parseCommandLine({argv + 1, argv + argc});
   if (const auto exitCode = answerWithoutWindow(line)) return *exitCode;
   try {
-    const std::optional<int> zoom = zoomOption(argc, argv);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
     if (line.useDataFolder) enterDataFolderOrWarn();
-    corvane::QtMainWindow window(zoom, line.seed);
+    corvane::QtMainWindow window(line.zoom, line.seed);
     window.show();
     return application.exec();
   } catch (const std::exception& error) {

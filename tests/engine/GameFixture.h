@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ namespace corvane::testing {
 struct RecordingDialogs : GameDialogs {
   void showScoreList(const ScoreTable& scores) override { shownScores.push_back(scores); }
   void showSelectStage() override { ++stageDialogs; }
-  void showStatistics(const TypingStatistics&) override { ++statisticsDialogs; }
+  void showStatistics(const TypingStatistics&) override {
+    ++statisticsDialogs;
+    if (whileStatisticsShown) whileStatisticsShown();
+  }
   void showAbout() override { ++aboutDialogs; }
   void closeMainWindow() override { ++closeRequests; }
 
@@ -27,6 +31,7 @@ struct RecordingDialogs : GameDialogs {
   int stageDialogs = 0;
   int aboutDialogs = 0;
   int statisticsDialogs = 0;
+  std::function<void()> whileStatisticsShown;
   int closeRequests = 0;
 };
 

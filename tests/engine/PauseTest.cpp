@@ -49,6 +49,19 @@ TEST_F(Pause, FocusLossPausesOnlyARunningGame) {
   EXPECT_FALSE(game.menu.Pause1.enabled());
 }
 
+TEST_F(Pause, TheStatisticsHoldTheGameWhileTheyAreRead) {
+  bool pausedWhileShown = false;
+  dialogs.whileStatisticsShown = [this, &pausedWhileShown] { pausedWhileShown = game.paused(); };
+  game.menu.Statistics1.activate();
+  EXPECT_TRUE(pausedWhileShown);
+  EXPECT_FALSE(game.paused());
+  EXPECT_TRUE(game.tmDrop.enabled());
+
+  game.menu.Pause1.activate();
+  game.menu.Statistics1.activate();
+  EXPECT_TRUE(game.paused()) << "a game paused before stays paused";
+}
+
 TEST_F(Pause, ClosingAPausedGameEndsIt) {
   game.menu.Pause1.activate();
   game.menu.Quit1.activate();

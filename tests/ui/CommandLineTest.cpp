@@ -58,5 +58,16 @@ TEST(CommandLine, NamesASeedThatIsNoWholeNumber) {
   EXPECT_EQ(parse({"--seed", "x", "--seed", "y"}).error, notAWholeNumber("x")) << "the first fault is told";
 }
 
+TEST(CommandLine, TakesAZoomFromOneToThree) {
+  EXPECT_EQ(parse({"--zoom", "2"}).zoom, 2);
+  EXPECT_EQ(parse({"--zoom", "3", "--seed", "1"}).zoom, 3);
+  for (const char* zoom : {"0", "4", "-1", "2x", ""}) {
+    const CommandLine line = parse({"--zoom", zoom});
+    EXPECT_FALSE(line.zoom) << zoom;
+    EXPECT_EQ(line.error, "--zoom takes 1, 2 or 3") << zoom;
+  }
+  EXPECT_EQ(parse({"--zoom"}).error, "--zoom takes 1, 2 or 3");
+}
+
 }  // namespace
 }  // namespace corvane
