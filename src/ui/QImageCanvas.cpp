@@ -1,6 +1,7 @@
 #include "ui/QImageCanvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPainter>
 
 #include "toolkit/Cp1252.h"
@@ -9,10 +10,49 @@
 
 namespace corvane {
 
+// The field keeps one byte a pixel: it shows a handful of colours, and a
+// quarter of the memory keeps start-up light.
 QImageCanvas::QImageCanvas(int width, int height, TextLayout layout)
-    : image_(width, height, QImage::Format_RGB32), layout_(layout) {
-  image_.fill(Qt::white);
+    : image_(width, height, layout == TextLayout::Grid ? QImage::Format_Indexed8 : QImage::Format_RGB32),
+      layout_(layout) {
+  if (layout_ == TextLayout::Grid) {
+    image_.fill(paletteIndex(rgb(255, 255, 255)));
+  } else {
+    image_.fill(Qt::white);
+  }
   updateFont();
+}
+
+std::uint8_t QImageCanvas::paletteIndex(Color color) {
+  const QRgb wanted = qRgb(color.r, color.g, color.b);
+  const auto known = std::find(palette_.begin(), palette_.end(), wanted);
+  if (known != palette_.end()) return static_cast<std::uint8_t>(known - palette_.begin());
+  if (palette_.size() < kPaletteSize) {
+    palette_.push_back(wanted);
+    image_.setColorCount(static_cast<int>(palette_.size()));
+    image_.setColor(static_cast<int>(palette_.size() - 1), wanted);
+    return static_cast<std::uint8_t>(palette_.size() - 1);
+  }
+  const auto distance = [wanted](QRgb other) {
+    const int r = qRed(other) - qRed(wanted), g = qGreen(other) - qGreen(wanted), b = qBlue(other) - qBlue(wanted);
+    return r * r + g * g + b * b;
+  };
+  const auto nearest = std::min_element(palette_.begin(), palette_.end(),
+                                        [&distance](QRgb a, QRgb b) { return distance(a) < distance(b); });
+  return static_cast<std::uint8_t>(nearest - palette_.begin());
+}
+
+void QImageCanvas::fill(const QRect& area, Color color) {
+  const QRect inside = area.intersected(image_.rect());
+  if (inside.isEmpty()) return;
+  if (layout_ != TextLayout::Grid) {
+    QPainter(&image_).fillRect(inside, toQColor(color));
+    return;
+  }
+  const std::uint8_t index = paletteIndex(color);
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    std::fill_n(image_.scanLine(y) + inside.left(), inside.width(), index);
+  }
 }
 
 void QImageCanvas::setFontName(const std::string& name) {
@@ -39,20 +79,19 @@ void QImageCanvas::updateFont() {
 void QImageCanvas::rectangle(int left, int top, int right, int bottom) {
   const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
   if (area.isEmpty()) return;
-  QPainter painter(&image_);
-  if (brushStyle_ == BrushStyle::Solid) painter.fillRect(area, toQColor(brushColor_));
-  const QColor pen = toQColor(penColor_);
-  painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
-  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
-  painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), pen);
-  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), pen);
+  if (brushStyle_ == BrushStyle::Solid) fill(area, brushColor_);
+  fill(QRect(area.left(), area.top(), area.width(), 1), penColor_);
+  fill(QRect(area.left(), area.bottom(), area.width(), 1), penColor_);
+  fill(QRect(area.left(), area.top(), 1, area.height()), penColor_);
+  fill(QRect(area.right(), area.top(), 1, area.height()), penColor_);
   notify(area);
 }
 
 void QImageCanvas::textOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   if (brushStyle_ == BrushStyle::Solid) {
-    QPainter(&image_).fillRect(QRect(x, y, textWidth(text), QFontMetrics(font_).height()), toQColor(brushColor_));
+    const int height = layout_ == TextLayout::Grid ? fontSize_ * 3 / 2 : QFontMetrics(font_).height();
+    fill(QRect(x, y, textWidth(text), height), brushColor_);
   }
   if (layout_ == TextLayout::Grid) {
     drawGridText(x, y, text);
@@ -64,7 +103,7 @@ void QImageCanvas::textOut(int x, int y, const std::string& text) {
 // Sets each character's pixels straight in the image: the field draws
 // hundreds of words every tick.
 void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
-  const QRgb color = toQColor(fontColor_).rgb();
+  const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   const QRect bounds = image_.rect();
@@ -72,7 +111,7 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
     const QPoint cell(x + static_cast<int>(i) * fontSize_, y);
     for (const QPoint& offset : glyphs_->pixels(static_cast<unsigned char>(text[i]))) {
       const QPoint pixel = cell + offset;
-      if (bounds.contains(pixel)) reinterpret_cast<QRgb*>(bits + pixel.y() * stride)[pixel.x()] = color;
+      if (bounds.contains(pixel)) bits[pixel.y() * stride + pixel.x()] = color;
     }
   }
   const QRect& reach = glyphs_->reach();

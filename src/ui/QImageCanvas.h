@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 #include "ui/GlyphMasks.h"
@@ -46,13 +47,19 @@ class QImageCanvas : public Canvas {
   int textWidth(const std::string& text) const override;
 
  private:
+  static constexpr std::size_t kPaletteSize = 256;
+
   void updateFont();
+  // The field's colour table entry for a colour, added when new.
+  std::uint8_t paletteIndex(Color color);
+  void fill(const QRect& area, Color color);
   void drawGridText(int x, int y, const std::string& text);
   void drawProportionalText(int x, int y, const std::string& text);
   void notifyText(const QRect& box, const QFontMetrics& metrics) const;
   void notify(const QRect& area) const;
 
   QImage image_;
+  std::vector<QRgb> palette_;
   TextLayout layout_;
   std::function<void(const QRect&)> painted_;
   std::string fontName_ = "MS Sans Serif";

@@ -15,20 +15,36 @@ const QString ContactAddress = QStringLiteral(CORVANE_CONTACT_ADDRESS);
 
 }  // namespace
 
-void QtGameDialogs::create(TMainForm& game) {
-  fmAbout_ = new TfmAbout(ContactAddress, &mainWindow_);
-  fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.SelectStageOk(); }, &mainWindow_);
-  fmScore_ = new TfmScore(&mainWindow_);
-  fmStatistics_ = new TfmStatistics(&mainWindow_);
+TfmAbout& QtGameDialogs::about() {
+  if (fmAbout_ == nullptr) fmAbout_ = new TfmAbout(ContactAddress, &mainWindow_);
+  return *fmAbout_;
 }
 
-void QtGameDialogs::showScoreList(const ScoreTable& scores) { fmScore_->showModal(scores); }
+TfmSelectStage& QtGameDialogs::selectStage() {
+  if (fmSelectStage_ == nullptr) {
+    TMainForm& game = *game_;
+    fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.SelectStageOk(); }, &mainWindow_);
+  }
+  return *fmSelectStage_;
+}
 
-void QtGameDialogs::showSelectStage() { fmSelectStage_->showModal(); }
+TfmScore& QtGameDialogs::score() {
+  if (fmScore_ == nullptr) fmScore_ = new TfmScore(&mainWindow_);
+  return *fmScore_;
+}
 
-void QtGameDialogs::showAbout() { fmAbout_->showModal(); }
+TfmStatistics& QtGameDialogs::statistics() {
+  if (fmStatistics_ == nullptr) fmStatistics_ = new TfmStatistics(&mainWindow_);
+  return *fmStatistics_;
+}
 
-void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { fmStatistics_->showModal(statistics); }
+void QtGameDialogs::showScoreList(const ScoreTable& scores) { score().showModal(scores); }
+
+void QtGameDialogs::showSelectStage() { selectStage().showModal(); }
+
+void QtGameDialogs::showAbout() { about().showModal(); }
+
+void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { this->statistics().showModal(statistics); }
 
 void QtGameDialogs::closeMainWindow() { mainWindow_.close(); }
 

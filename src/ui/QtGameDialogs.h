@@ -12,13 +12,15 @@ class TfmScore;
 class TfmSelectStage;
 class TfmStatistics;
 
-// The game's dialogs as Qt windows over the main window. They are made
-// once, after the game has started up, and live as long as the main window.
+// The game's dialogs as Qt windows over the main window. Each is made the
+// first time it is shown, which keeps start-up light, and then lives as long
+// as the main window, keeping what it shows between showings.
 class QtGameDialogs : public GameDialogs {
  public:
   explicit QtGameDialogs(QWidget& mainWindow) : mainWindow_(mainWindow) {}
 
-  void create(TMainForm& game);
+  // The game whose stage selection the stage dialog sets.
+  void attach(TMainForm& game) { game_ = &game; }
 
   void showScoreList(const ScoreTable& scores) override;
   void showSelectStage() override;
@@ -27,7 +29,13 @@ class QtGameDialogs : public GameDialogs {
   void closeMainWindow() override;
 
  private:
+  TfmAbout& about();
+  TfmSelectStage& selectStage();
+  TfmScore& score();
+  TfmStatistics& statistics();
+
   QWidget& mainWindow_;
+  TMainForm* game_ = nullptr;
   TfmAbout* fmAbout_ = nullptr;
   TfmSelectStage* fmSelectStage_ = nullptr;
   TfmScore* fmScore_ = nullptr;

@@ -55,7 +55,7 @@ QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t>
 
   if (seed) random_.seed(*seed);
   game_.FormCreate();
-  dialogs_.create(game_);
+  dialogs_.attach(game_);
   setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
   pauseWhenTheDesktopTakesFocus();
 }

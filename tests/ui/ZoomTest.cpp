@@ -3,9 +3,11 @@
 // the pause sign lies over the field without touching the field's image.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include "ui/QtMainWindow.h"
@@ -133,6 +135,11 @@ TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
 
 TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
   QtMainWindow window(1);
+  // A dialog is made when first shown: open About once and close it.
+  QTimer::singleShot(0, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  window.game().menu.About1.activate();
   auto* about = window.findChild<TfmAbout*>();
   ASSERT_NE(about, nullptr);
   const QSize size = about->size();
