@@ -67,11 +67,12 @@ std::optional<std::string> toCp1252(std::string_view line) {
 WordFileText DecodeWordFile(std::string_view bytes) {
   const auto nul = bytes.find('\0');
   if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-  if (bytes.starts_with(kByteOrderMark) && isUtf8(bytes)) bytes.remove_prefix(kByteOrderMark.size());
+  const bool utf8 = isUtf8(bytes);
+  if (utf8 && bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
 
   WordFileText text;
   text.lines = splitTextLines(bytes);
-  if (!isUtf8(bytes)) return text;
+  if (!utf8) return text;
 
   TWordList kept;
   kept.reserve(text.lines.size());

@@ -32,7 +32,32 @@ void FieldView::setPaused(bool paused) {
   update(fieldArea());
 }
 
-void FieldView::fieldChanged(const QRect& area) { update(zoomed(area.translated(fieldTopLeft_))); }
+namespace {
+
+constexpr int kBandHeight = 16;
+
+}  // namespace
+
+void FieldView::fieldChanged(const QRect& area) {
+  const QRect inside = area.intersected(QRect(QPoint(0, 0), field_.size()));
+  if (inside.isEmpty()) return;
+  changedBands_.resize(static_cast<std::size_t>((field_.height() + kBandHeight - 1) / kBandHeight));
+  for (int band = inside.top() / kBandHeight; band <= inside.bottom() / kBandHeight; ++band) {
+    const QRect bandArea(0, band * kBandHeight, field_.width(), kBandHeight);
+    changedBands_[static_cast<std::size_t>(band)] |= inside.intersected(bandArea);
+  }
+  if (repaintQueued_) return;
+  repaintQueued_ = true;
+  QMetaObject::invokeMethod(this, &FieldView::repaintChanges, Qt::QueuedConnection);
+}
+
+void FieldView::repaintChanges() {
+  repaintQueued_ = false;
+  for (QRect& changed : changedBands_) {
+    if (!changed.isEmpty()) update(zoomed(changed.translated(fieldTopLeft_)));
+    changed = QRect();
+  }
+}
 
 QRect FieldView::fieldArea() const { return zoomed(QRect(fieldTopLeft_, field_.size())); }
 

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
 namespace corvane {
 
@@ -17,7 +18,9 @@ class FieldView : public QWidget {
  public:
   FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent);
 
-  // The game drew into this part of the field's image.
+  // The game drew into this part of the field's image. The view gathers
+  // the parts a tick changes and asks for them to be repainted once the
+  // tick is over: a tick draws hundreds of words.
   void fieldChanged(const QRect& area);
 
   const QImage& field() const { return field_; }
@@ -34,11 +37,16 @@ class FieldView : public QWidget {
   QRect zoomed(const QRect& gameArea) const;
   void drawField(QPainter& painter, const QRect& exposed) const;
   void drawPausedOverlay(QPainter& painter) const;
+  void repaintChanges();
 
   const QImage& field_;
   QPoint fieldTopLeft_;
   int zoom_ = 1;
   bool paused_ = false;
+  // The changed part of each horizontal band of the field, in game pixels:
+  // a few dozen rectangles per tick instead of one for every word drawn.
+  std::vector<QRect> changedBands_;
+  bool repaintQueued_ = false;
 };
 
 }  // namespace corvane

@@ -34,6 +34,19 @@ std::vector<RecordingCanvas::Text> rowAt(const RecordingCanvas& canvas, int y) {
   return row;
 }
 
+// Each text of a row with its left edge, in the row's colour and Tahoma size.
+void expectRow(const std::vector<RecordingCanvas::Text>& row,
+               const std::vector<std::pair<std::string, int>>& expected, Color color, int fontSize) {
+  ASSERT_EQ(row.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(row[i].text, expected[i].first);
+    EXPECT_EQ(row[i].x, expected[i].second) << row[i].text;
+    EXPECT_EQ(row[i].color, color);
+    EXPECT_EQ(row[i].fontName, "Tahoma");
+    EXPECT_EQ(row[i].fontSize, fontSize);
+  }
+}
+
 TEST(ScoreListDrawing, ErasesTheWholeSurfaceInWhiteBeforeDrawing) {
   RecordingCanvas canvas(276, 444);
   DrawScoreList(tableOf(3), canvas);
@@ -50,18 +63,9 @@ TEST(ScoreListDrawing, HeadersAreRedTahoma14CentredOnTheirColumns) {
   RecordingCanvas canvas(276, 444);
   DrawScoreList(tableOf(0), canvas);
 
-  const auto headers = rowAt(canvas, 10);
-  ASSERT_EQ(headers.size(), 4u);
   // Every character counts 14 pixels wide on the recording canvas.
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"P", 20 - 7}, {"Name", 80 - 28}, {"Stage", 150 - 35}, {"Score", 220 - 35}};
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(headers[i].text, expected[i].first);
-    EXPECT_EQ(headers[i].x, expected[i].second) << headers[i].text;
-    EXPECT_EQ(headers[i].color, kRed);
-    EXPECT_EQ(headers[i].fontName, "Tahoma");
-    EXPECT_EQ(headers[i].fontSize, 14);
-  }
+  expectRow(rowAt(canvas, 10), {{"P", 20 - 7}, {"Name", 80 - 28}, {"Stage", 150 - 35}, {"Score", 220 - 35}},
+            kRed, 14);
   EXPECT_EQ(canvas.texts().size(), 4u);
 }
 
@@ -72,17 +76,8 @@ TEST(ScoreListDrawing, OneEntryIsOneGreenRowAtY38) {
   RecordingCanvas canvas(276, 444);
   DrawScoreList(table, canvas);
 
-  const auto row = rowAt(canvas, 38);
-  ASSERT_EQ(row.size(), 4u);
-  const std::vector<std::pair<std::string, int>> expected = {
-      {"1", 20 - 5}, {"Ann", 80 - 15}, {"13", 150 - 10}, {"2500", 220 - 20}};
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(row[i].text, expected[i].first);
-    EXPECT_EQ(row[i].x, expected[i].second) << row[i].text;
-    EXPECT_EQ(row[i].color, kGreen);
-    EXPECT_EQ(row[i].fontName, "Tahoma");
-    EXPECT_EQ(row[i].fontSize, 10);
-  }
+  expectRow(rowAt(canvas, 38), {{"1", 20 - 5}, {"Ann", 80 - 15}, {"13", 150 - 10}, {"2500", 220 - 20}},
+            kGreen, 10);
   EXPECT_EQ(canvas.texts().size(), 8u);
 }
 
