@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/GameDialogs.h"
@@ -32,7 +34,9 @@ class TMainForm {
 
   // Window events.
   void FormCreate();
-  // False when the high scores could not be saved: the window stays open.
+  // Saves this run's unsaved results. When that fails the player chooses
+  // between quitting without them, trying again and staying; false when the
+  // player stays and the window stays open.
   bool FormClose();
   // One typed character in the game's code page.
   void FormKeyPress(char key);
@@ -79,7 +83,9 @@ class TMainForm {
   void LoadWords();
   void SwitchToRandomWords();
   void LoadScores();
-  void SaveScores();
+  void refreshScores();
+  // The message for the player when the unsaved results could not be saved.
+  std::optional<std::string> SaveScores();
 
   // Word producer.
   void tmProduceTimer();
@@ -133,6 +139,9 @@ class TMainForm {
   void Exit1Click();
 
   TypingStatistics statistics_;
+  // score.dat by its full path, taken at start-up, so messages can say
+  // where it is even once its folder is gone.
+  std::filesystem::path scoreFile_;
   bool paused_ = false;
   bool producingBeforePause_ = false;
 
