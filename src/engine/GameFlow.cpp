@@ -13,7 +13,6 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kWordFile = "01.txt";
 constexpr const char* kStageFile = "Stage.dat";
 constexpr const char* kScoreFile = "score.dat";
 constexpr std::size_t kLongestName = 10;
@@ -81,10 +80,9 @@ void TMainForm::paintFieldBackground() {
 
 void TMainForm::LoadWords() {
   std::size_t leftOut = 0;
-  if (auto bytes = readFileBytes(kWordFile)) {
-    WordFileText text = DecodeWordFile(*bytes);
-    state.WordList = std::move(text.lines);
-    leftOut = text.leftOut;
+  if (auto text = readWordFile()) {
+    state.WordList = std::move(text->lines);
+    leftOut = text->leftOut;
   } else {
     FillBuiltInWords(state.WordList);
   }
@@ -104,6 +102,31 @@ void TMainForm::LoadWords() {
 void TMainForm::SwitchToRandomWords() {
   menu.Random1.click();
   menu.Auto1.setEnabled(false);
+}
+
+// A word file that cannot be read for any reason, a huge one that does not
+// fit in memory included, counts as missing.
+std::optional<WordFileText> TMainForm::readWordFile() const {
+  try {
+    if (auto bytes = readWordFileBytes()) return DecodeWordFile(*bytes);
+  } catch (const std::exception&) {
+    // Treated as a file without read access.
+  }
+  return std::nullopt;
+}
+
+// A stage that no word of the list fits takes the built-in words, which
+// fit every stage, rather than stand empty.
+void TMainForm::chooseStageWords(std::uint16_t stage) {
+  const std::size_t longest = stage / 3 + 8;
+  stageTakesBuiltInWords_ = std::none_of(state.WordList.begin(), state.WordList.end(),
+                                         [longest](const std::string& word) { return word.size() <= longest; });
+  if (!stageTakesBuiltInWords_) return;
+  if (builtInWords_.empty()) FillBuiltInWords(builtInWords_);
+  if (!menu.Auto1.checked() || toldOfBuiltInWords_) return;
+  toldOfBuiltInWords_ = true;
+  desktop_.showMessage("No word of 01.txt is short enough for stage " + number(stage) +
+                       ".\rStages that your words do not fit take the game's own words.");
 }
 
 // A file that exists but cannot be read is never written over: the player
@@ -170,6 +193,7 @@ void TMainForm::NewGame1Click() {
   ResetGround(state.Ground);
   state.AimedMode = false;
   state.Score = 0;
+  toldOfBuiltInWords_ = false;
   statistics_.startGame();
   lbScore.setCaption("Score: 0");
   lbPlayerName.setCaption("Player Name: " + state.PlayerName);
@@ -195,6 +219,7 @@ void TMainForm::StartStage(std::uint16_t stage) {
     showStageSummary(cleared, bonus);
   }
   desktop_.showMessage("Stage " + number(stage));
+  chooseStageWords(stage);
 
   state.FirstLive = 1;
   state.NextSlot = 1;

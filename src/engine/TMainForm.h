@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/WordFileText.h"
 #include "engine/GameDialogs.h"
 #include "engine/GameState.h"
 #include "engine/MainMenu.h"
@@ -16,6 +17,7 @@
 #include "toolkit/Desktop.h"
 #include "toolkit/Label.h"
 #include "toolkit/Random.h"
+#include "toolkit/TextLines.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
@@ -65,6 +67,9 @@ class TMainForm {
 
   Canvas& imMain;
 
+  // Reads the bytes of the word file; a test may put a failing reader here.
+  std::function<std::optional<std::string>()> readWordFileBytes = [] { return readFileBytes("01.txt"); };
+
  private:
   // Runs a handler; a failure inside it is shown in the error box and the
   // game goes on.
@@ -81,7 +86,9 @@ class TMainForm {
   void showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus);
   void LoadStageInformation();
   void LoadWords();
+  std::optional<WordFileText> readWordFile() const;
   void SwitchToRandomWords();
+  void chooseStageWords(std::uint16_t stage);
   void LoadScores();
   void refreshScores();
   // The message for the player when the unsaved results could not be saved.
@@ -142,6 +149,10 @@ class TMainForm {
   // score.dat by its full path, taken at start-up, so messages can say
   // where it is even once its folder is gone.
   std::filesystem::path scoreFile_;
+  // The built-in words, for a stage that the word list cannot serve.
+  TWordList builtInWords_;
+  bool stageTakesBuiltInWords_ = false;
+  bool toldOfBuiltInWords_ = false;
   bool paused_ = false;
   bool producingBeforePause_ = false;
 
