@@ -18,7 +18,7 @@ constexpr const char* kScoreFile = "score.dat";
 constexpr std::size_t kLongestName = 10;
 
 constexpr const char* kQuitQuestion =
-    "This game's results are not saved in score.dat.\rQuit without saving them, try again, or stay?";
+    "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?";
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
 

@@ -283,7 +283,7 @@ TEST_P(ClosingWithAFailingSave, ShowsTheFailureAndOffersAWayOut) {
   EXPECT_EQ(desktop.errors, Messages(c.questions, failure));
   EXPECT_EQ(desktop.questions,
             Messages(c.questions,
-                     "This game's results are not saved in score.dat.\rQuit without saving them, try again, or stay?"));
+                     "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?"));
   EXPECT_TRUE(game.paused()) << "the running stage waits behind the boxes";
 }
 
