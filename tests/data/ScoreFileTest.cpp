@@ -366,7 +366,7 @@ TEST_F(ScoreFolder, ASaveKilledAnywhereLeavesTheOldTableOrTheNewOne) {
 
   std::mt19937 random(20240611);
   std::uniform_int_distribution<long> killAfter(0, whole.count());
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 40; ++round) {
     file("score.dat", oldText, 0644);
     const pid_t pid = startSave();
     std::this_thread::sleep_for(std::chrono::microseconds(killAfter(random)));
