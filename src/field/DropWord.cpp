@@ -6,7 +6,7 @@
 
 #include "field/FieldColors.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/Random.h"
+#include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
 
 namespace corvane {
@@ -26,7 +26,7 @@ std::uint32_t truncateToUnsigned32(double value) {
 }  // namespace
 
 void InitDropWord(TDropWord& word, std::uint16_t x, std::uint16_t y, const std::string& text,
-                  double speed, std::uint8_t kind, Random& random) {
+                  double speed, std::uint8_t kind, RandomSource& random) {
   word.X = x;
   word.Y = y;
   word.Speed = speed;

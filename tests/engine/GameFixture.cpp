@@ -27,7 +27,10 @@ void ScopedWorkDir::write(const std::string& name, const std::string& bytes) con
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 
-GameFixture::GameFixture(std::uint64_t seed) : random(seed) {}
+GameFixture::GameFixture(std::uint64_t seed, Draws draws)
+    : random(seed),
+      game(canvas, desktop, dialogs,
+           draws == Draws::Scripted ? static_cast<RandomSource&>(script) : random) {}
 
 void GameFixture::newGame(const std::string& name) {
   desktop.answer(name);
@@ -55,6 +58,29 @@ int GameFixture::place(const std::string& text, std::uint8_t kind, double x, dou
 
 void GameFixture::type(const std::string& keys) {
   for (char key : keys) game.FormKeyPress(key);
+}
+
+void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
+  script.queueBelow(static_cast<std::uint32_t>(state.WordList.size()), index).queueReal(capital);
+}
+
+void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row) {
+  dir.write("Stage.dat", stageFile({row}));
+  create();
+  newGame();
+}
+
+std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows) {
+  std::string bytes;
+  const auto put = [&bytes](std::uint16_t v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
+  };
+  put(static_cast<std::uint16_t>(rows.size()));
+  for (const auto& row : rows) {
+    for (std::uint16_t v : row) put(v);
+  }
+  return bytes;
 }
 
 }  // namespace corvane::testing

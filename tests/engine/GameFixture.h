@@ -13,6 +13,7 @@
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
 #include "toolkit/headless/ScriptedDesktop.h"
+#include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane::testing {
 
@@ -49,17 +50,22 @@ class ScopedWorkDir {
   std::filesystem::path path_;
 };
 
-// A fresh game on the headless backend, seeded, in its own folder.
+// Where a fixture's game takes its random numbers from.
+enum class Draws { Seeded, Scripted };
+
+// A fresh game on the headless backend, in its own folder, drawing from a
+// seeded generator or from the draws a test queues in script.
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(std::uint64_t seed = 1);
+  explicit GameFixture(std::uint64_t seed = 1, Draws draws = Draws::Seeded);
 
   void create() { game.FormCreate(); }
   // New Game with the given name answered to the prompt.
   void newGame(const std::string& name = "Ann");
   // Ends the running stage as if every word had gone, with these counts.
   void clearStage(std::uint16_t hits, std::uint16_t escapes);
-  // Puts a word in the next slot by hand, as the producer would.
+  // Puts a word in the next slot by hand, as the producer would; a dropper's
+  // or riser's drop points come from the seeded generator, never the script.
   int place(const std::string& text, std::uint8_t kind, double x = 100, double y = 100,
             double speed = 0);
   void type(const std::string& keys);
@@ -69,8 +75,29 @@ class GameFixture : public ::testing::Test {
   ScriptedDesktop desktop;
   RecordingDialogs dialogs;
   Random random;
-  TMainForm game{canvas, desktop, dialogs, random};
+  ScriptedRandom script;
+  TMainForm game;
   GameState& state = game.state;
 };
+
+// A game that draws only what the test queued: a test fails when the game
+// asks for a draw that was not queued, of another sort or another range, or
+// leaves a queued draw untaken.
+class ScriptedGameFixture : public GameFixture {
+ protected:
+  ScriptedGameFixture() : GameFixture(1, Draws::Scripted) {}
+  void TearDown() override { EXPECT_EQ(script.report(), "") << "the game's random draws"; }
+
+  // The draws of a word taken from the word list: its index, then the draw
+  // that upper-cases its first letter above 0.5.
+  void queueListWord(std::uint32_t index = 0, double capital = 0.0);
+  // Starts a game whose one stage has this row: fallers, faller speed x 100,
+  // gliders, glider speed x 100, dropper units, dropper speed x 100, special
+  // budget, interval.
+  void startStage(std::array<std::uint16_t, 8> row);
+};
+
+// The bytes of a stage file holding these rows.
+std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows);
 
 }  // namespace corvane::testing

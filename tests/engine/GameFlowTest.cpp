@@ -30,19 +30,6 @@ void expectMenus(const MainMenu& menu, MenuStates expected) {
 constexpr MenuStates kIdle{true, true, false, true};
 constexpr MenuStates kPlaying{false, false, true, false};
 
-std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows) {
-  std::string bytes;
-  const auto put = [&bytes](std::uint16_t v) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  };
-  put(static_cast<std::uint16_t>(rows.size()));
-  for (const auto& row : rows) {
-    for (std::uint16_t v : row) put(v);
-  }
-  return bytes;
-}
-
 class GameFlow : public GameFixture {};
 
 TEST_F(GameFlow, StartUpLeavesTheGameIdle) {

@@ -11,15 +11,6 @@
 namespace corvane::testing {
 namespace {
 
-std::string stageRow(std::array<std::uint16_t, 8> row) {
-  std::string bytes = {1, 0};
-  for (std::uint16_t v : row) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
-  return bytes;
-}
-
 class WordProducer : public GameFixture {
  protected:
   // Starts a game whose one stage has these quotas (fallers, gliders,
@@ -27,7 +18,7 @@ class WordProducer : public GameFixture {
   void startStage(std::uint16_t fallers, std::uint16_t gliders, std::uint16_t droppers,
                   std::uint16_t special) {
     if (state.Playing) game.menu.Quit1.activate();
-    dir.write("Stage.dat", stageRow({fallers, 0, gliders, 0, droppers, 0, special, 1000}));
+    dir.write("Stage.dat", stageFile({{fallers, 0, gliders, 0, droppers, 0, special, 1000}}));
     create();
     newGame();
   }
