@@ -31,14 +31,23 @@ TEST(WordValue, FollowsLengthSpeedIntervalAndKind) {
     std::uint16_t interval;
     std::uint32_t value;
   };
+  // A 5-letter word at speed 1.3 and interval 2800 has the base 46; a
+  // 2-letter word at interval 10000 has its speed as its base.
   const Case cases[] = {
-      {"a", kRiser, 1.3, 2800, 0},          {"ab", kFaller, 1.3, 2800, 4},
-      {"abcde", kFaller, 1.3, 2800, 46},     {"abcde", kFastFaller, 1.3, 2800, 92},
-      {"abcde", kRiser, 1.3, 2800, 92},      {"abcde", kRapidFaller, 1.3, 2800, 230},
-      {"abcde", kRightGlider, 1.3, 2800, 69}, {"abcde", kLeftDropper, 1.3, 2800, 32},
-      // Bases of 7 and 5 (10000 x speed / interval) show the ties to even.
-      {"ab", kLeftGlider, 7, 10000, 10},     {"ab", kRightGlider, 5, 10000, 8},
-      {"ab", kRightDropper, 5, 10000, 4},    {"ab", kFaller, 1.3, 0, 0},
+      {"a", kRiser, 1.3, 2800, 0},            {"ab", kFaller, 1.3, 2800, 4},
+      {"abcde", kEmptySlot, 1.3, 2800, 46},   {"abcde", kGone, 1.3, 2800, 46},
+      {"abcde", kFaller, 1.3, 2800, 46},      {"abcde", kFastFaller, 1.3, 2800, 92},
+      {"abcde", kRapidFaller, 1.3, 2800, 230}, {"abcde", kRightGlider, 1.3, 2800, 69},
+      {"abcde", kLeftGlider, 1.3, 2800, 69},  {"abcde", kRightDropper, 1.3, 2800, 32},
+      {"abcde", kLeftDropper, 1.3, 2800, 32}, {"abcde", kRiser, 1.3, 2800, 92},
+      // Halves go to the even neighbour: x 1.5 of an odd base, x 0.7 of a
+      // base ending in 5.
+      {"ab", kLeftGlider, 7, 10000, 10},      {"ab", kRightGlider, 5, 10000, 8},
+      {"ab", kRightDropper, 5, 10000, 4},     {"ab", kLeftDropper, 45, 10000, 32},
+      {"ab", kRightDropper, 85, 10000, 60},   {"ab", kLeftDropper, 1325, 10000, 928},
+      // A 9-letter dropper of stage 7 (speed 1.6 x 1.07^3, interval 2041): base 345.
+      {"abcdefghi", kRightDropper, 1.9600688, 2041, 242},
+      {"ab", kFaller, 1.3, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordValue(word(c.text, c.kind, 0, 0, c.speed), c.interval), c.value)
