@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "field/FieldColors.h"
-#include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
+#include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane {
 namespace {
@@ -98,30 +101,32 @@ TEST(Overlaps, BoxesThatOnlyTouchDoNotOverlap) {
   EXPECT_TRUE(Overlaps(cat, 2, 90, 89));
 }
 
-TEST(InitDropWord, DropPointsLieInTheirRanges) {
-  Random random(7);
-  for (int trial = 0; trial < 200; ++trial) {
-    TDropWord right;
-    InitDropWord(right, 0, 10, "dropper", 1.5, kRightDropper, random);
-    EXPECT_EQ(right.NextDrop, 1);
-    EXPECT_EQ(right.DropPoints[0], 0);
-    EXPECT_EQ(right.DropPoints[6], 792);
-    for (int i = 1; i <= 5; ++i) {
-      EXPECT_EQ(right.DropPoints[i] % 8, 0);
-      EXPECT_GE(right.DropPoints[i], 152 * i - 144);
-      EXPECT_LE(right.DropPoints[i], 152 * i);
-    }
-    TDropWord left;
-    InitDropWord(left, 744, 10, "dropper", 1.5, kLeftDropper, random);
-    EXPECT_EQ(left.NextDrop, 5);
-
-    TDropWord riser;
-    InitDropWord(riser, 264, 468, "riser", 2.0, kRiser, random);
-    EXPECT_EQ(riser.NextDrop, 4);
-    for (int i = 1; i <= 4; ++i) {
-      EXPECT_GE(riser.DropPoints[i], 30 * i - 29);
-      EXPECT_LE(riser.DropPoints[i], 30 * i);
-    }
+TEST(InitDropWord, DropPointsComeFromTheirDrawsInIndexOrder) {
+  struct Case {
+    std::uint8_t kind;
+    std::vector<std::uint32_t> draws;  // random(19) for a dropper, random(30) for a riser
+    std::array<std::uint16_t, 7> points;
+    std::uint8_t nextDrop;
+  };
+  const Case cases[] = {
+      {kRightDropper, {0, 0, 0, 0, 0}, {0, 152, 304, 456, 608, 760, 792}, 1},
+      {kLeftDropper, {18, 18, 18, 18, 18}, {0, 8, 160, 312, 464, 616, 792}, 5},
+      {kRightDropper, {18, 0, 18, 0, 18}, {0, 8, 304, 312, 608, 616, 792}, 1},
+      {kRiser, {0, 0, 0, 0}, {0, 30, 60, 90, 120, 0, 0}, 4},
+      {kRiser, {29, 29, 29, 29}, {0, 1, 31, 61, 91, 0, 0}, 4},
+      {kRiser, {29, 0, 29, 0}, {0, 1, 60, 61, 120, 0, 0}, 4},
+      {kFaller, {}, {0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    ScriptedRandom script;
+    for (std::uint32_t draw : c.draws) script.queueBelow(c.kind == kRiser ? 30 : 19, draw);
+    TDropWord w;
+    InitDropWord(w, 24, 36, "dropper", 1.5, c.kind, script);
+    EXPECT_EQ(w.DropPoints, c.points) << "kind " << int(c.kind);
+    EXPECT_EQ(w.NextDrop, c.nextDrop) << "kind " << int(c.kind);
+    EXPECT_EQ(w.X, 24);
+    EXPECT_EQ(w.Y, 36);
+    EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
   }
 }
 
@@ -152,15 +157,38 @@ TEST(DrawDropWord, GoneWordIsAlwaysBackgroundAndParkedBelowTheField) {
   EXPECT_DOUBLE_EQ(w.Y, kGoneY);
 }
 
-TEST(DrawDropWord, LiveWordDrawsInItsColourAndErasesInTheBackground) {
-  RecordingCanvas canvas(792, 500);
-  TDropWord w = word("cat", kRiser, 6.5, 8.5);
-  DrawDropWord(w, canvas, false);
-  DrawDropWord(w, canvas, true);
-  EXPECT_EQ(canvas.texts()[0].color, rgb(60, 190, 250));
-  EXPECT_EQ(canvas.texts()[1].color, kFieldBackground);
-  EXPECT_EQ(canvas.texts()[1].x, 6);
-  EXPECT_DOUBLE_EQ(w.Y, 8.5);
+TEST(DrawDropWord, EachKindDrawsInItsColourAndErasesInTheBackground) {
+  // An empty slot sets no colour: it draws in whatever the canvas held.
+  const Color before = rgb(1, 2, 3);
+  const struct {
+    std::uint8_t kind;
+    Color drawn, erased;
+  } cases[] = {
+      {kEmptySlot, before, before},
+      {kGone, kFieldBackground, kFieldBackground},
+      {kFaller, rgb(255, 255, 255), kFieldBackground},
+      {kFastFaller, rgb(250, 180, 40), kFieldBackground},
+      {kRapidFaller, rgb(250, 250, 130), kFieldBackground},
+      {kRightGlider, rgb(250, 170, 170), kFieldBackground},
+      {kLeftGlider, rgb(250, 170, 170), kFieldBackground},
+      {kRightDropper, rgb(150, 250, 100), kFieldBackground},
+      {kLeftDropper, rgb(150, 250, 100), kFieldBackground},
+      {kRiser, rgb(60, 190, 250), kFieldBackground},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas(792, 500);
+    TDropWord w = word("cat", c.kind, 6.5, 8.5);
+    canvas.setFontColor(before);
+    DrawDropWord(w, canvas, false);
+    canvas.setFontColor(before);
+    DrawDropWord(w, canvas, true);
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_EQ(canvas.texts()[0].color, c.drawn) << "kind " << int(c.kind);
+    EXPECT_EQ(canvas.texts()[1].color, c.erased) << "kind " << int(c.kind);
+    EXPECT_EQ(canvas.texts()[0].x, 6);
+    EXPECT_EQ(canvas.texts()[0].y, 8);
+    EXPECT_EQ(canvas.texts()[0].brushStyle, BrushStyle::Clear);
+  }
 }
 
 TEST(DrawTypedWord, SplitsTheWordAtTheTypedCount) {
