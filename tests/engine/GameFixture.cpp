@@ -27,10 +27,10 @@ void ScopedWorkDir::write(const std::string& name, const std::string& bytes) con
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 
-GameFixture::GameFixture(std::uint64_t seed, Draws draws)
+GameFixture::GameFixture(std::uint64_t seed, Source source)
     : random(seed),
       game(canvas, desktop, dialogs,
-           draws == Draws::Scripted ? static_cast<RandomSource&>(script) : random) {}
+           source == Source::Scripted ? static_cast<RandomSource&>(script) : random) {}
 
 void GameFixture::newGame(const std::string& name) {
   desktop.answer(name);
@@ -60,13 +60,31 @@ void GameFixture::type(const std::string& keys) {
   for (char key : keys) game.FormKeyPress(key);
 }
 
+void ScriptedGameFixture::queue(const Draws& draws) {
+  for (const Draw& draw : draws) {
+    if (draw.n == 0) {
+      script.queueReal(draw.real);
+    } else {
+      script.queueBelow(draw.n, draw.value);
+    }
+  }
+}
+
 void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
   script.queueBelow(static_cast<std::uint32_t>(state.WordList.size()), index).queueReal(capital);
 }
 
-void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row) {
-  dir.write("Stage.dat", stageFile({row}));
-  create();
+void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row, int stageCount,
+                                     int startChoice) {
+  if (state.Playing) game.menu.Quit1.activate();
+  std::string bytes = stageFile({row});
+  bytes[0] = static_cast<char>(stageCount);
+  for (int stage = 2; stage <= stageCount; ++stage) bytes += stageFile({row}).substr(2);
+  dir.write("Stage.dat", bytes);
+  const bool started = state.CurrentStage != 0;  // FormCreate sets it to 1
+  if (!started) create();
+  game.stageSelection.select(startChoice);
+  game.SelectStageOk();
   newGame();
 }
 

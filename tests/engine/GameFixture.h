@@ -50,14 +50,24 @@ class ScopedWorkDir {
   std::filesystem::path path_;
 };
 
+// One queued draw: below(n) giving value, or, with n 0, real() giving real.
+struct Draw {
+  std::uint32_t n = 0;
+  std::uint32_t value = 0;
+  double real = 0.0;
+};
+inline Draw drawBelow(std::uint32_t n, std::uint32_t value) { return {n, value, 0.0}; }
+inline Draw drawReal(double value) { return {0, 0, value}; }
+using Draws = std::vector<Draw>;
+
 // Where a fixture's game takes its random numbers from.
-enum class Draws { Seeded, Scripted };
+enum class Source { Seeded, Scripted };
 
 // A fresh game on the headless backend, in its own folder, drawing from a
 // seeded generator or from the draws a test queues in script.
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(std::uint64_t seed = 1, Draws draws = Draws::Seeded);
+  explicit GameFixture(std::uint64_t seed = 1, Source source = Source::Seeded);
 
   void create() { game.FormCreate(); }
   // New Game with the given name answered to the prompt.
@@ -85,16 +95,19 @@ class GameFixture : public ::testing::Test {
 // leaves a queued draw untaken.
 class ScriptedGameFixture : public GameFixture {
  protected:
-  ScriptedGameFixture() : GameFixture(1, Draws::Scripted) {}
+  ScriptedGameFixture() : GameFixture(1, Source::Scripted) {}
   void TearDown() override { EXPECT_EQ(script.report(), "") << "the game's random draws"; }
 
+  void queue(const Draws& draws);
   // The draws of a word taken from the word list: its index, then the draw
   // that upper-cases its first letter above 0.5.
   void queueListWord(std::uint32_t index = 0, double capital = 0.0);
-  // Starts a game whose one stage has this row: fallers, faller speed x 100,
-  // gliders, glider speed x 100, dropper units, dropper speed x 100, special
-  // budget, interval.
-  void startStage(std::array<std::uint16_t, 8> row);
+  // Starts a game, ending the one that runs, with a stage table of this
+  // many copies of the row (fallers, faller speed x 100, gliders, glider
+  // speed x 100, dropper units, dropper speed x 100, special budget,
+  // interval), starting at the stage of the stage dialog's choice (1 for
+  // stage 1, 2 for stage 5 ...).
+  void startStage(std::array<std::uint16_t, 8> row, int stageCount = 1, int startChoice = 1);
 };
 
 // The bytes of a stage file holding these rows.
