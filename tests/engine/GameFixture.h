@@ -17,23 +17,38 @@
 
 namespace corvane::testing {
 
-// Records what the game asked of its dialogs.
+// Records what the game asked of its dialogs; whileShown runs while a
+// dialog is open, so a test can look at the game behind it.
 struct RecordingDialogs : GameDialogs {
-  void showScoreList(const ScoreTable& scores) override { shownScores.push_back(scores); }
-  void showSelectStage() override { ++stageDialogs; }
+  void showScoreList(const ScoreTable& scores) override {
+    shownScores.push_back(scores);
+    shown("score list");
+  }
+  void showSelectStage() override {
+    ++stageDialogs;
+    shown("stage selection");
+  }
   void showStatistics(const TypingStatistics&) override {
     ++statisticsDialogs;
-    if (whileStatisticsShown) whileStatisticsShown();
+    shown("statistics");
   }
-  void showAbout() override { ++aboutDialogs; }
+  void showAbout() override {
+    ++aboutDialogs;
+    shown("about");
+  }
   void closeMainWindow() override { ++closeRequests; }
 
   std::vector<ScoreTable> shownScores;
   int stageDialogs = 0;
   int aboutDialogs = 0;
   int statisticsDialogs = 0;
-  std::function<void()> whileStatisticsShown;
   int closeRequests = 0;
+  std::function<void(const std::string& dialog)> whileShown;
+
+ private:
+  void shown(const std::string& dialog) {
+    if (whileShown) whileShown(dialog);
+  }
 };
 
 // Runs each test in a fresh empty folder, since the game reads and writes
