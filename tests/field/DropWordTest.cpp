@@ -111,7 +111,7 @@ TEST(InitDropWord, DropPointsComeFromTheirDrawsInIndexOrder) {
   const Case cases[] = {
       {kRightDropper, {0, 0, 0, 0, 0}, {0, 152, 304, 456, 608, 760, 792}, 1},
       {kLeftDropper, {18, 18, 18, 18, 18}, {0, 8, 160, 312, 464, 616, 792}, 5},
-      {kRightDropper, {18, 0, 18, 0, 18}, {0, 8, 304, 312, 608, 616, 792}, 1},
+      {kRightDropper, {18, 18, 0, 0, 0}, {0, 8, 160, 456, 608, 760, 792}, 1},
       {kRiser, {0, 0, 0, 0}, {0, 30, 60, 90, 120, 0, 0}, 4},
       {kRiser, {29, 29, 29, 29}, {0, 1, 31, 61, 91, 0, 0}, 4},
       {kRiser, {29, 0, 29, 0}, {0, 1, 60, 61, 120, 0, 0}, 4},
