@@ -77,18 +77,14 @@ void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
 void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row, int stageCount,
                                      int startChoice) {
   if (state.Playing) game.menu.Quit1.activate();
-  std::string bytes = stageFile({row});
-  bytes[0] = static_cast<char>(stageCount);
-  for (int stage = 2; stage <= stageCount; ++stage) bytes += stageFile({row}).substr(2);
-  dir.write("Stage.dat", bytes);
-  const bool started = state.CurrentStage != 0;  // FormCreate sets it to 1
-  if (!started) create();
+  dir.write("Stage.dat", stageFile(StageRows(static_cast<std::size_t>(stageCount), row)));
+  if (state.CurrentStage == 0) create();  // FormCreate has not run: it sets stage 1
   game.stageSelection.select(startChoice);
   game.SelectStageOk();
   newGame();
 }
 
-std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows) {
+std::string stageFile(const StageRows& rows) {
   std::string bytes;
   const auto put = [&bytes](std::uint16_t v) {
     bytes += static_cast<char>(v & 0xFF);

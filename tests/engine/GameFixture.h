@@ -126,6 +126,7 @@ class ScriptedGameFixture : public GameFixture {
 };
 
 // The bytes of a stage file holding these rows.
-std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows);
+using StageRows = std::vector<std::array<std::uint16_t, 8>>;
+std::string stageFile(const StageRows& rows);
 
 }  // namespace corvane::testing
