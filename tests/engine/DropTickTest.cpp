@@ -319,29 +319,51 @@ TEST_F(ReleaseDraws, AReleasedWordsKindAndSpeedComeFromItsDraws) {
 }
 
 TEST_F(ReleaseDraws, AReleaseOnAWordOfItsKindIsRefusedAndItsPointUsedUp) {
-  // A 10-letter right dropper at rounded X 154 would release "wxy" at (152, 40).
-  struct Case {
+  struct Parent {
     std::uint8_t kind;
+    std::string text;
+    double x;
+    std::uint8_t next, nextAfter;
+  };
+  // It would release the faller "wxy" at (152, 40).
+  const Parent right{kRightDropper, "abcdefghij", 154, 1, 2};
+  // It would release the faller "wxyz" at (344, 40).
+  const Parent left{kLeftDropper, "abcdefghij", 301, 2, 1};
+  // It would launch the right dropper "wxyz" at (300, 40).
+  const Parent riser{kRiser, "abcdefgh", 300, 3, 2};
+  struct Case {
+    const Parent& parent;
+    std::uint8_t kind;  // of the word in the way
     double x, y;
     bool released;
   };
   const Case cases[] = {
-      {kFaller, 152, 40, false},     {kFaller, 130, 51, false},    {kFaller, 176, 40, true},
-      {kFaller, 152, 52, true},      {kFaller, 152, 28, true},     {kFastFaller, 152, 40, true},
+      {right, kFaller, 152, 40, false},    {right, kFaller, 130, 51, false},
+      {right, kFaller, 176, 40, true},     {right, kFaller, 152, 52, true},
+      {right, kFaller, 152, 28, true},     {right, kFastFaller, 152, 40, true},
+      {left, kFaller, 360, 40, false},     {left, kFaller, 376, 40, true},
+      {riser, kRightDropper, 330, 45, false}, {riser, kLeftDropper, 300, 40, true},
   };
   for (const auto& c : cases) {
     state.FirstLive = state.NextSlot = 1;
     state.StageTotal = 20;
     state.WordList = {"wxyz"};
-    place("abc", c.kind, c.x, c.y);
-    const int parent = placeParent("abcdefghij", kRightDropper, 154, 40, kDropperPoints, 1);
+    // A dropper in the way stands past its last point, releasing nothing.
+    const int inTheWay = place("abc", c.kind, c.x, c.y);
+    state.slot(inTheWay).NextDrop = c.kind == kRightDropper ? 6 : 0;
+    const Parent& p = c.parent;
+    const int parent =
+        placeParent(p.text, p.kind, p.x, 40, p.kind == kRiser ? kRiserPoints : kDropperPoints, p.next);
     queueListWord();
     queue({drawReal(0.9)});
+    if (p.kind == kRiser && c.released) queue(launchedPoints());
     tick();
-    EXPECT_EQ(state.NextSlot, parent + (c.released ? 2 : 1)) << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
-    EXPECT_EQ(state.StageTotal, c.released ? 21 : 20);
-    EXPECT_EQ(state.slot(parent).NextDrop, 2);
-    EXPECT_EQ(script.report(), "");
+    const std::string what = "kind " + std::to_string(c.kind) + " at " + std::to_string(c.x) + "," +
+                             std::to_string(c.y) + " before kind " + std::to_string(p.kind);
+    EXPECT_EQ(state.NextSlot, parent + (c.released ? 2 : 1)) << what;
+    EXPECT_EQ(state.StageTotal, c.released ? 21 : 20) << what;
+    EXPECT_EQ(state.slot(parent).NextDrop, p.nextAfter) << what;
+    EXPECT_EQ(script.report(), "") << what;
     script.reset();
   }
 }
