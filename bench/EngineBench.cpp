@@ -31,16 +31,16 @@ class BusyField {
     desktop_.answer("Bench");
     game_.menu.NewGame1.activate();
     GameState& state = game_.state;
-    state.StageTotal = static_cast<std::uint16_t>(words + 1);
+    state.stageTotal = static_cast<std::uint16_t>(words + 1);
     const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
     for (int i = 0; i < words; ++i) {
-      TDropWord& word = state.slot(i + 1);
+      DropWord& word = state.slot(i + 1);
       const std::uint8_t kind = kinds[i % 5];
-      InitDropWord(word, static_cast<std::uint16_t>((i * 56) % 700),
-                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", 1e-6, kind, random_);
+      initWord(word, static_cast<std::uint16_t>((i * 56) % 700), static_cast<std::uint16_t>((i * 12) % 440),
+               "benchmark", 1e-6, kind, random_);
     }
-    state.NextSlot = static_cast<std::uint16_t>(words + 1);
-    state.FirstLive = 1;
+    state.nextSlot = static_cast<std::uint16_t>(words + 1);
+    state.firstLive = 1;
   }
   TMainForm& game() { return game_; }
 
@@ -69,16 +69,16 @@ void ProduceTick(benchmark::State& run) {
   BusyField field(0);
   TMainForm& game = field.game();
   GameState& state = game.state;
-  state.StageTotal = GameState::kStageSlots;
+  state.stageTotal = GameState::kStageSlots;
   for (auto _ : run) {
     game.tmProduce.setEnabled(true);
     game.tmProduce.fire();
     // Retire the word at once so its first letter is free for the next.
-    state.slot(state.NextSlot - 1).Kind = kGone;
-    state.FirstLive = state.NextSlot;
-    if (state.NextSlot > 1400) {
-      state.NextSlot = state.FirstLive = 1;
-      for (int i = 1; i <= 1401; ++i) state.slot(i).Kind = kEmptySlot;
+    state.slot(state.nextSlot - 1).kind = kGone;
+    state.firstLive = state.nextSlot;
+    if (state.nextSlot > 1400) {
+      state.nextSlot = state.firstLive = 1;
+      for (int i = 1; i <= 1401; ++i) state.slot(i).kind = kEmptySlot;
     }
   }
 }

@@ -13,93 +13,93 @@ namespace corvane {
 // target is drawn with its typed part.
 void TMainForm::tmDropTimer() {
   statistics_.played(static_cast<std::uint32_t>(tmDrop.interval()));
-  const int last = state.NextSlot - 1;
-  for (int index = state.FirstLive; index <= last; ++index) {
-    TDropWord& word = state.slot(index);
-    DrawDropWord(word, imMain, true);
-    if (word.Kind == kGone) continue;
+  const int last = state.nextSlot - 1;
+  for (int index = state.firstLive; index <= last; ++index) {
+    DropWord& word = state.slot(index);
+    eraseWord(word, imMain);
+    if (word.kind == kGone) continue;
     moveSlot(index);
     if (retireIfEscaped(index)) return;
   }
 
   // The empty slot at NextSlot ends this walk.
-  while (state.FirstLive < GameState::kSlotCount && state.slot(state.FirstLive).Kind == kGone) {
-    ++state.FirstLive;
+  while (state.firstLive < GameState::kSlotCount && state.slot(state.firstLive).kind == kGone) {
+    ++state.firstLive;
   }
 
-  if (state.FirstLive > state.StageTotal) {
+  if (state.firstLive > state.stageTotal) {
     tmDrop.setEnabled(false);
     tmProduce.setEnabled(false);
-    ++state.CurrentStage;
-    if (state.CurrentStage > state.Stages.StageCount) {
+    ++state.currentStage;
+    if (state.currentStage > state.stages.stageCount) {
       desktop_.showMessage("You won the game!");
       GameOver();
     } else {
-      StartStage(state.CurrentStage);
+      StartStage(state.currentStage);
     }
   }
 
-  if (state.Target != 0) DrawTypedWord(state.slot(state.Target), imMain, state.TypedCount);
+  if (state.target != 0) drawTypedWord(state.slot(state.target), imMain, state.typedCount);
 }
 
 void TMainForm::moveSlot(int index) {
-  TDropWord& word = state.slot(index);
-  MoveDropWord(word);
-  DrawDropWord(word, imMain, false);
+  DropWord& word = state.slot(index);
+  moveWord(word);
+  drawWord(word, imMain);
 
   const auto slot = static_cast<std::uint16_t>(index);
-  const auto length = static_cast<std::uint8_t>(word.Text.size());
-  if (word.Kind == kRightDropper) {
-    const DropCell at = GetDropCell(word);
-    if (word.DropPoints[word.NextDrop] < at.X && word.NextDrop <= 5) {
-      if (at.X < word.DropPoints[word.NextDrop + 1]) {
-        DropFromDropper(slot, at.X, at.Y, static_cast<std::uint8_t>(length / 2), kRightDropper);
+  const auto length = static_cast<std::uint8_t>(word.text.size());
+  if (word.kind == kRightDropper) {
+    const PixelPosition at = pixelPosition(word);
+    if (word.dropPoints[word.nextDrop] < at.x && word.nextDrop <= 5) {
+      if (at.x < word.dropPoints[word.nextDrop + 1]) {
+        DropFromDropper(slot, at.x, at.y, static_cast<std::uint8_t>(length / 2), kRightDropper);
       }
-      ++word.NextDrop;
+      ++word.nextDrop;
     }
-  } else if (word.Kind == kLeftDropper) {
-    const DropCell at = GetDropCell(word);
-    if (word.DropPoints[word.NextDrop] > at.X && word.NextDrop > 0) {
-      if (at.X > word.DropPoints[word.NextDrop - 1]) {
-        DropFromDropper(slot, at.X, at.Y, length, kLeftDropper);
+  } else if (word.kind == kLeftDropper) {
+    const PixelPosition at = pixelPosition(word);
+    if (word.dropPoints[word.nextDrop] > at.x && word.nextDrop > 0) {
+      if (at.x > word.dropPoints[word.nextDrop - 1]) {
+        DropFromDropper(slot, at.x, at.y, length, kLeftDropper);
       }
-      --word.NextDrop;
+      --word.nextDrop;
     }
-  } else if (word.Kind == kRiser) {
-    const DropCell at = GetDropCell(word);
-    if (word.DropPoints[word.NextDrop] > at.Y && word.NextDrop > 0) {
-      LaunchFromRiser(slot, at.X, at.Y, static_cast<std::uint8_t>(roundHalfEven(length * 0.8)));
-      --word.NextDrop;
+  } else if (word.kind == kRiser) {
+    const PixelPosition at = pixelPosition(word);
+    if (word.dropPoints[word.nextDrop] > at.y && word.nextDrop > 0) {
+      LaunchFromRiser(slot, at.x, at.y, static_cast<std::uint8_t>(roundHalfEven(length * 0.8)));
+      --word.nextDrop;
     }
   }
 }
 
 // True when the last ground cell fell and the game is over.
 bool TMainForm::retireIfEscaped(int index) {
-  TDropWord& word = state.slot(index);
-  if (!HasEscaped(word)) return false;
+  DropWord& word = state.slot(index);
+  if (!hasEscaped(word)) return false;
 
-  const std::uint8_t kind = word.Kind;
-  word.Kind = kGone;
+  const std::uint8_t kind = word.kind;
+  word.kind = kGone;
   statistics_.wordMissed();
-  DrawDropWord(word, imMain, false);
-  if (state.Target == index) state.releaseTarget();
+  drawWord(word, imMain);
+  if (state.target == index) state.releaseTarget();
   if (isFaller(kind)) {
-    const int firstCell = GetDropCell(word).X / 8 + 1;
-    if (DamageGround(state.Ground, firstCell, static_cast<int>(word.Text.size()))) desktop_.beep();
-    DrawGround(state.Ground, imMain);
-    if (GroundDestroyed(state.Ground)) {
+    const int firstCell = pixelPosition(word).x / 8 + 1;
+    if (damageGround(state.ground, firstCell, static_cast<int>(word.text.size()))) desktop_.beep();
+    drawGround(state.ground, imMain);
+    if (groundDestroyed(state.ground)) {
       GameOver();
       return true;
     }
   }
-  ++state.Escapes;
+  ++state.escapes;
   return false;
 }
 
 void TMainForm::DropFromDropper(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
                                 std::uint8_t lengthArgument, std::uint8_t parentKind) {
-  if (state.StageTotal >= GameState::kStageSlots) return;
+  if (state.stageTotal >= GameState::kStageSlots) return;
   const std::size_t longest = std::max(lengthArgument / 2, 3);
   std::string text = GenerateWord();
   if (text.empty()) return;
@@ -118,7 +118,7 @@ void TMainForm::DropFromDropper(std::uint16_t parent, std::uint16_t cx, std::uin
 
 void TMainForm::LaunchFromRiser(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
                                 std::uint8_t longestLength) {
-  if (state.StageTotal >= GameState::kStageSlots) return;
+  if (state.stageTotal >= GameState::kStageSlots) return;
   const std::size_t longest = std::max<std::size_t>(longestLength, 5);
   std::string text = GenerateWord();
   if (text.empty()) return;
@@ -130,15 +130,15 @@ void TMainForm::LaunchFromRiser(std::uint16_t parent, std::uint16_t cx, std::uin
   placeSpawnedWord(text, kind, {static_cast<std::uint16_t>(x), cy}, parent);
 }
 
-void TMainForm::placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at,
+void TMainForm::placeSpawnedWord(const std::string& text, std::uint8_t kind, PixelPosition at,
                                  int parentSlot) {
   const auto length = static_cast<std::uint8_t>(text.size());
   if (overlapsSameKind(kind, length, at, parentSlot)) return;
-  TDropWord& word = state.slot(state.NextSlot);
-  InitDropWord(word, at.X, at.Y, text, KindSpeed(kind), kind, random_);
-  DrawDropWord(word, imMain, false);
-  ++state.StageTotal;
-  ++state.NextSlot;
+  DropWord& word = state.slot(state.nextSlot);
+  initWord(word, at.x, at.y, text, KindSpeed(kind), kind, random_);
+  drawWord(word, imMain);
+  ++state.stageTotal;
+  ++state.nextSlot;
 }
 
 }  // namespace corvane

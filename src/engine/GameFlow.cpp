@@ -4,7 +4,7 @@
 
 #include "data/ScoreFile.h"
 #include "data/WordFileText.h"
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 #include "engine/TMainForm.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/TextLines.h"
@@ -51,9 +51,9 @@ void TMainForm::FormCreate() {
   guarded([this] { LoadWords(); });
   scoreFile_ = fullPath(kScoreFile);
   guarded([this] { LoadScores(); });
-  state.PlayerName.clear();
+  state.playerName.clear();
   imMain.setFontName("Courier");
-  state.CurrentStage = 1;
+  state.currentStage = 1;
   paintFieldBackground();
 }
 
@@ -75,16 +75,16 @@ void TMainForm::paintFieldBackground() {
   imMain.setBrushStyle(BrushStyle::Solid);
   imMain.setBrushColor(kFieldBackground);
   imMain.setPenColor(kFieldBackground);
-  imMain.rectangle(0, 0, imMain.width(), imMain.height());
+  imMain.drawRectangle(0, 0, imMain.width(), imMain.height());
 }
 
 void TMainForm::LoadWords() {
   std::size_t leftOut = 0;
   if (auto text = readWordFile()) {
-    state.WordList = std::move(text->lines);
+    state.words = std::move(text->lines);
     leftOut = text->leftOut;
   } else {
-    FillBuiltInWords(state.WordList);
+    fillBuiltInWords(state.words);
   }
   if (leftOut == 1) {
     desktop_.showMessage("1 word of 01.txt was left out: it uses characters the game cannot show.");
@@ -92,8 +92,8 @@ void TMainForm::LoadWords() {
     desktop_.showMessage(number(leftOut) +
                          " words of 01.txt were left out: they use characters the game cannot show.");
   }
-  FilterWords(state.WordList);
-  if (state.WordList.empty()) {
+  filterWords(state.words);
+  if (state.words.empty()) {
     desktop_.showMessage("File 01.txt invalid!");
     SwitchToRandomWords();
   }
@@ -108,7 +108,7 @@ void TMainForm::SwitchToRandomWords() {
 // fit in memory included, counts as missing.
 std::optional<WordFileText> TMainForm::readWordFile() const {
   try {
-    if (auto bytes = readWordFileBytes()) return DecodeWordFile(*bytes);
+    if (auto bytes = readWordFileBytes()) return decodeWordFile(*bytes);
   } catch (const std::exception&) {
     // Treated as a file without read access.
   }
@@ -119,10 +119,10 @@ std::optional<WordFileText> TMainForm::readWordFile() const {
 // fit every stage, rather than stand empty.
 void TMainForm::chooseStageWords(std::uint16_t stage) {
   const std::size_t longest = stage / 3 + 8;
-  stageTakesBuiltInWords_ = std::none_of(state.WordList.begin(), state.WordList.end(),
+  stageTakesBuiltInWords_ = std::none_of(state.words.begin(), state.words.end(),
                                          [longest](const std::string& word) { return word.size() <= longest; });
   if (!stageTakesBuiltInWords_) return;
-  if (builtInWords_.empty()) FillBuiltInWords(builtInWords_);
+  if (builtInWords_.empty()) fillBuiltInWords(builtInWords_);
   if (!menu.Auto1.checked() || toldOfBuiltInWords_) return;
   toldOfBuiltInWords_ = true;
   desktop_.showMessage("No word of 01.txt is short enough for stage " + number(stage) +
@@ -132,7 +132,7 @@ void TMainForm::chooseStageWords(std::uint16_t stage) {
 // A file that exists but cannot be read is never written over: the player
 // is told, and saving refuses until it reads again.
 void TMainForm::LoadScores() {
-  const ScoreFileReading reading = readScoreFile(scoreFile_, state.Scores);
+  const ScoreFileReading reading = readScoreFile(scoreFile_, state.scores);
   if (reading.problem) desktop_.showError(cannotRead(*reading.problem));
   if (reading.badLine) desktop_.showError(*reading.badLine);
 }
@@ -147,8 +147,8 @@ void TMainForm::refreshScores() {
     return;
   }
   if (reading.badLine) desktop_.showError(*reading.badLine);
-  for (const TScoreList& result : state.unsavedResults) InsertScore(current, result.Name, result.Stage, result.Score);
-  state.Scores = current;
+  for (const ScoreEntry& result : state.unsavedResults) insertScore(current, result.name, result.stage, result.score);
+  state.scores = current;
 }
 
 std::optional<std::string> TMainForm::SaveScores() {
@@ -158,7 +158,7 @@ std::optional<std::string> TMainForm::SaveScores() {
     if (auto problem = mergeIntoScoreFile(scoreFile_, state.unsavedResults, written)) {
       return cannotCreate(*problem);
     }
-    state.Scores = written;
+    state.scores = written;
     state.unsavedResults.clear();
     return std::nullopt;
   } catch (const std::exception& error) {
@@ -167,40 +167,40 @@ std::optional<std::string> TMainForm::SaveScores() {
 }
 
 void TMainForm::LoadStageInformation() {
-  if (!LoadStageTable(kStageFile, state.Stages)) desktop_.showMessage("Error at LoadStageInformation!");
+  if (!loadStageTable(kStageFile, state.stages)) desktop_.showMessage("Error at LoadStageInformation!");
 }
 
 void TMainForm::NewGame1Click() {
   LoadStageInformation();
-  state.PlayerName.clear();
-  while (state.PlayerName.empty()) {
-    if (!desktop_.inputQuery("Please input your name", "The max length of the name is 10",
-                             state.PlayerName)) {
+  state.playerName.clear();
+  while (state.playerName.empty()) {
+    if (!desktop_.askText("Please input your name", "The max length of the name is 10",
+                             state.playerName)) {
       return;
     }
     // A line break in a name would shift every later entry of score.dat.
-    std::erase_if(state.PlayerName, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    std::erase_if(state.playerName, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
   }
-  if (state.PlayerName.size() > kLongestName) state.PlayerName.resize(kLongestName);
+  if (state.playerName.size() > kLongestName) state.playerName.resize(kLongestName);
 
-  state.Playing = true;
+  state.playing = true;
   menu.Quit1.setEnabled(true);
   menu.Pause1.setEnabled(true);
   menu.ScoreList1.setEnabled(false);
   menu.Settings1.setEnabled(false);
   menu.NewGame1.setEnabled(false);
   paintFieldBackground();
-  ResetGround(state.Ground);
-  state.AimedMode = false;
-  state.Score = 0;
+  resetGround(state.ground);
+  state.aimedMode = false;
+  state.score = 0;
   toldOfBuiltInWords_ = false;
   statistics_.startGame();
-  lbScore.setCaption("Score: 0");
-  lbPlayerName.setCaption("Player Name: " + state.PlayerName);
+  lbScore.setText("Score: 0");
+  lbPlayerName.setText("Player Name: " + state.playerName);
   lbPlayerName.show();
   // A start stage chosen beyond a shorter stage table plays its last stage.
-  if (state.CurrentStage > state.Stages.StageCount) state.CurrentStage = state.Stages.StageCount;
-  StartStage(state.CurrentStage);
+  if (state.currentStage > state.stages.stageCount) state.currentStage = state.stages.stageCount;
+  StartStage(state.currentStage);
 }
 
 void TMainForm::Quit1Click() { GameOver(); }
@@ -209,48 +209,48 @@ void TMainForm::StartStage(std::uint16_t stage) {
   lbScore.hide();
   lbStage.hide();
   lbLeftWords.hide();
-  const unsigned played = state.Hits + state.Escapes;
+  const unsigned played = state.hits + state.escapes;
   if (stage > 1 && played > 0) {
     const auto cleared = static_cast<std::uint16_t>(stage - 1);
     const std::uint32_t bonus =
-        StageBonus(static_cast<std::uint8_t>(cleared), static_cast<double>(state.Hits) / played);
-    state.Score += bonus;
-    lbScore.setCaption("Score: " + number(state.Score));
+        StageBonus(static_cast<std::uint8_t>(cleared), static_cast<double>(state.hits) / played);
+    state.score += bonus;
+    lbScore.setText("Score: " + number(state.score));
     showStageSummary(cleared, bonus);
   }
   desktop_.showMessage("Stage " + number(stage));
   chooseStageWords(stage);
 
-  state.FirstLive = 1;
-  state.NextSlot = 1;
-  DrawGround(state.Ground, imMain);
-  const TStageInfo& row = state.Stages[stage];
-  const unsigned quota = row.FallerCount + row.GliderCount + row.DropperCount;
+  state.firstLive = 1;
+  state.nextSlot = 1;
+  drawGround(state.ground, imMain);
+  const StageRow& row = state.stages[stage];
+  const unsigned quota = row.fallerCount + row.gliderCount + row.dropperCount;
   // A stage read from a file may ask for more words than the slots hold.
-  state.StageTotal = static_cast<std::uint16_t>(std::min<unsigned>(quota, GameState::kStageSlots));
-  lbLeftWords.setCaption("Left: " + number(state.StageTotal));
+  state.stageTotal = static_cast<std::uint16_t>(std::min<unsigned>(quota, GameState::kStageSlots));
+  lbLeftWords.setText("Left: " + number(state.stageTotal));
   lbLeftWords.show();
   state.releaseTarget();
-  state.Hits = 0;
-  state.Escapes = 0;
-  for (int index = 1; index <= GameState::kSlotCount; ++index) state.slot(index).Kind = kEmptySlot;
-  lbStage.setCaption("Stage: " + number(stage));
+  state.hits = 0;
+  state.escapes = 0;
+  for (int index = 1; index <= GameState::kSlotCount; ++index) state.slot(index).kind = kEmptySlot;
+  lbStage.setText("Stage: " + number(stage));
   lbStage.show();
   lbScore.show();
 
   statistics_.startStage(stage);
-  tmProduce.setInterval(row.ProduceInterval);
+  tmProduce.setInterval(row.produceInterval);
   // A stage without words must not produce behind the next stage's messages.
-  tmProduce.setEnabled(state.StageTotal > 0);
+  tmProduce.setEnabled(state.stageTotal > 0);
   tmDrop.setEnabled(true);
 }
 
 void TMainForm::showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus) {
   const std::string summary = "Stage " + number(clearedStage) + " cleared" +
-                              "\rHitted:      " + number(state.Hits) +
-                              "\rEscaped:   " + number(state.Escapes) +
+                              "\rHitted:      " + number(state.hits) +
+                              "\rEscaped:   " + number(state.escapes) +
                               "\rBonus:    " + number(bonus) +
-                              "\rScore:     " + number(state.Score);
+                              "\rScore:     " + number(state.score);
   desktop_.showMessage(summary);
 }
 
@@ -258,17 +258,17 @@ void TMainForm::GameOver() {
   tmDrop.setEnabled(false);
   tmProduce.setEnabled(false);
   state.releaseTarget();
-  state.Playing = false;
+  state.playing = false;
   endPause();
-  const TScoreList result{state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage), state.Score};
-  InsertScore(state.Scores, result.Name, result.Stage, result.Score);
+  const ScoreEntry result{state.playerName, static_cast<std::uint8_t>(state.currentStage), state.score};
+  insertScore(state.scores, result.name, result.stage, result.score);
   // Saved before any box is up, so a logout or a kill meanwhile loses
   // nothing; a failure is told once the score list has been seen.
   state.unsavedResults.push_back(result);
   const auto saveFailure = SaveScores();
   paintFieldBackground();
-  desktop_.showMessage("Game over!\rYou score is: " + number(state.Score));
-  dialogs_.showScoreList(state.Scores);
+  desktop_.showMessage("Game over!\rYou score is: " + number(state.score));
+  dialogs_.showScoreList(state.scores);
   if (saveFailure) desktop_.showError(*saveFailure);
 
   menu.Quit1.setEnabled(false);
@@ -280,9 +280,9 @@ void TMainForm::GameOver() {
   lbPlayerName.hide();
   lbScore.hide();
   lbStage.hide();
-  state.Escapes = 0;
-  state.Hits = 0;
-  state.Score = 0;
+  state.escapes = 0;
+  state.hits = 0;
+  state.score = 0;
   SelectStageOk();
 }
 

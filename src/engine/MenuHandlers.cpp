@@ -21,16 +21,16 @@ void TMainForm::checkLevel(MenuItem& level) {
 }
 
 void TMainForm::KVHelp1Click() {
-  if (!desktop_.shellOpen("Vuriduved.adi")) desktop_.showMessage("Help file \"VurIDUved.adi\" not found!");
+  if (!desktop_.open("Vuriduved.adi")) desktop_.showMessage("Help file \"VurIDUved.adi\" not found!");
 }
 
 void TMainForm::ScoreList1Click() {
   refreshScores();
-  if (state.Scores.ScoreCount == 0) {
+  if (state.scores.count == 0) {
     desktop_.showMessage("No score saved!");
     return;
   }
-  dialogs_.showScoreList(state.Scores);
+  dialogs_.showScoreList(state.scores);
 }
 
 void TMainForm::SelectStage1Click() { dialogs_.showSelectStage(); }

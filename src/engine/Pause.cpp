@@ -17,7 +17,7 @@ void TMainForm::pauseForFocusLoss() {
 // Only a running stage pauses: between stages the timers are off behind the
 // stage's messages, and StartStage switches them on again.
 void TMainForm::pause() {
-  if (!state.Playing || !tmDrop.enabled()) return;
+  if (!state.playing || !tmDrop.enabled()) return;
   paused_ = true;
   producingBeforePause_ = tmProduce.enabled();
   tmProduce.setEnabled(false);

@@ -43,6 +43,6 @@ void TMainForm::wireTimers() {
   tmDrop.setHandler([this] { guarded([this] { tmDropTimer(); }); });
 }
 
-void TMainForm::SelectStageOk() { state.CurrentStage = static_cast<std::uint16_t>(stageSelection.startStage()); }
+void TMainForm::SelectStageOk() { state.currentStage = static_cast<std::uint16_t>(stageSelection.startStage()); }
 
 }  // namespace corvane

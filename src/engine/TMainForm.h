@@ -99,15 +99,15 @@ class TMainForm {
   bool ProduceWord();
   std::string GenerateWord();
   std::uint8_t ChooseKind(bool aimed);
-  DropCell ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind);
+  PixelPosition ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind);
   double KindSpeed(std::uint8_t kind) const;
   std::string makeRandomCandidate();
   std::string makeListCandidate();
   bool firstCharacterTaken(char first) const;
   std::uint16_t aimedFallerX(std::uint8_t length);
-  bool overlapsSameKind(std::uint8_t kind, std::uint8_t length, DropCell at, int parentSlot) const;
-  TStageInfo& currentRow();
-  const TStageInfo& currentRow() const;
+  bool overlapsSameKind(std::uint8_t kind, std::uint8_t length, PixelPosition at, int parentSlot) const;
+  StageRow& currentRow();
+  const StageRow& currentRow() const;
 
   // Drop tick.
   void tmDropTimer();
@@ -117,7 +117,7 @@ class TMainForm {
                        std::uint8_t lengthArgument, std::uint8_t parentKind);
   void LaunchFromRiser(std::uint16_t parent, std::uint16_t cx, std::uint16_t cy,
                        std::uint8_t longestLength);
-  void placeSpawnedWord(const std::string& text, std::uint8_t kind, DropCell at, int parentSlot);
+  void placeSpawnedWord(const std::string& text, std::uint8_t kind, PixelPosition at, int parentSlot);
 
   // Typing and scoring.
   // True when the key locked a word.
@@ -125,7 +125,7 @@ class TMainForm {
   void completeTarget();
   void completeOneLetterWord(int index);
   // Takes a typed word off the field and counts the hit.
-  void retireTypedWord(TDropWord& word);
+  void retireTypedWord(DropWord& word);
   int repairThreshold() const;
 
   // Pause.
@@ -150,7 +150,7 @@ class TMainForm {
   // where it is even once its folder is gone.
   std::filesystem::path scoreFile_;
   // The built-in words, for a stage that the word list cannot serve.
-  TWordList builtInWords_;
+  WordList builtInWords_;
   bool stageTakesBuiltInWords_ = false;
   bool toldOfBuiltInWords_ = false;
   bool paused_ = false;

@@ -41,14 +41,14 @@ int repairsFor(std::uint8_t kind, int d) {
 
 void TMainForm::FormKeyPress(char key) {
   // Between games the field holds a finished stage: nothing there to type.
-  if (!state.Playing || state.StageTotal == 0 || paused_) return;
+  if (!state.playing || state.stageTotal == 0 || paused_) return;
   guarded([this, key] {
-    if (state.Target != 0) {
-      const std::string& text = state.slot(state.Target).Text;
-      if (state.TypedCount < text.size() && key == text[state.TypedCount]) {
-        ++state.TypedCount;
+    if (state.target != 0) {
+      const std::string& text = state.slot(state.target).text;
+      if (state.typedCount < text.size() && key == text[state.typedCount]) {
+        ++state.typedCount;
         statistics_.key(true);
-        if (state.TypedCount == text.size()) completeTarget();
+        if (state.typedCount == text.size()) completeTarget();
         return;
       }
       state.releaseTarget();
@@ -59,16 +59,16 @@ void TMainForm::FormKeyPress(char key) {
 
 bool TMainForm::lockOnto(char key) {
   bool locked = false;
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const TDropWord& word = state.slot(index);
-    if (!isLive(word.Kind) || word.Text.empty() || word.Text.front() != key) continue;
-    const std::uint8_t priority = lockPriority(word.Kind);
-    if (priority <= state.TargetPriority) continue;
-    state.Target = static_cast<std::uint16_t>(index);
-    state.TypedCount = 1;
-    state.TargetPriority = priority;
+  for (int index = state.firstLive; index < state.nextSlot; ++index) {
+    const DropWord& word = state.slot(index);
+    if (!isLive(word.kind) || word.text.empty() || word.text.front() != key) continue;
+    const std::uint8_t priority = lockPriority(word.kind);
+    if (priority <= state.targetPriority) continue;
+    state.target = static_cast<std::uint16_t>(index);
+    state.typedCount = 1;
+    state.targetPriority = priority;
     locked = true;
-    if (word.Text.size() == 1) completeOneLetterWord(index);
+    if (word.text.size() == 1) completeOneLetterWord(index);
   }
   return locked;
 }
@@ -82,27 +82,27 @@ int TMainForm::repairThreshold() const {
 }
 
 void TMainForm::completeTarget() {
-  TDropWord& word = state.slot(state.Target);
-  const int length = static_cast<int>(word.Text.size());
+  DropWord& word = state.slot(state.target);
+  const int length = static_cast<int>(word.text.size());
   const int threshold = repairThreshold();
-  if (length > threshold && word.Kind >= kFastFaller && word.Kind <= kRiser) {
-    RepairGround(state.Ground, repairsFor(word.Kind, length - threshold), random_);
+  if (length > threshold && word.kind >= kFastFaller && word.kind <= kRiser) {
+    repairGround(state.ground, repairsFor(word.kind, length - threshold), random_);
   }
-  DrawGround(state.Ground, imMain);
+  drawGround(state.ground, imMain);
 
-  const std::uint32_t value = WordValue(word, static_cast<std::uint16_t>(tmProduce.interval()));
-  state.Score += menu.Random1.checked() ? 4 * value : value;
+  const std::uint32_t value = wordValue(word, static_cast<std::uint16_t>(tmProduce.interval()));
+  state.score += menu.Random1.checked() ? 4 * value : value;
   retireTypedWord(word);
 }
 
 // A one-letter word is typed the moment it is locked; it is worth nothing.
 void TMainForm::completeOneLetterWord(int index) { retireTypedWord(state.slot(index)); }
 
-void TMainForm::retireTypedWord(TDropWord& word) {
-  word.Kind = kGone;
-  DrawDropWord(word, imMain, false);
-  lbScore.setCaption("Score: " + std::to_string(state.Score));
-  ++state.Hits;
+void TMainForm::retireTypedWord(DropWord& word) {
+  word.kind = kGone;
+  drawWord(word, imMain);
+  lbScore.setText("Score: " + std::to_string(state.score));
+  ++state.hits;
   statistics_.wordTyped();
   state.releaseTarget();
 }

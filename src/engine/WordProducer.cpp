@@ -14,50 +14,50 @@ constexpr double kAimChance = 0.7;
 
 }  // namespace
 
-TStageInfo& TMainForm::currentRow() { return state.Stages[state.CurrentStage]; }
-const TStageInfo& TMainForm::currentRow() const { return state.Stages[state.CurrentStage]; }
+StageRow& TMainForm::currentRow() { return state.stages[state.currentStage]; }
+const StageRow& TMainForm::currentRow() const { return state.stages[state.currentStage]; }
 
 void TMainForm::tmProduceTimer() {
   if (!ProduceWord()) return;
-  lbLeftWords.setCaption("Left: " + std::to_string(state.StageTotal - state.NextSlot));
-  ++state.NextSlot;
-  if (state.NextSlot > state.StageTotal) tmProduce.setEnabled(false);
+  lbLeftWords.setText("Left: " + std::to_string(state.stageTotal - state.nextSlot));
+  ++state.nextSlot;
+  if (state.nextSlot > state.stageTotal) tmProduce.setEnabled(false);
 }
 
 bool TMainForm::ProduceWord() {
-  if (state.NextSlot > state.StageTotal) return false;
+  if (state.nextSlot > state.stageTotal) return false;
   const std::string text = GenerateWord();
   if (text.empty()) return false;
 
-  const std::uint16_t fallersLeft = currentRow().FallerCount;
-  if (state.AimedMode) {
-    if (state.AimedLeft > 0) --state.AimedLeft;
+  const std::uint16_t fallersLeft = currentRow().fallerCount;
+  if (state.aimedMode) {
+    if (state.aimedLeft > 0) --state.aimedLeft;
   } else {
     std::uint8_t cell = 0;
-    if (PickStandingCell(state.Ground, cell, random_) && fallersLeft > state.CurrentStage + 8 &&
+    if (pickStandingCell(state.ground, cell, random_) && fallersLeft > state.currentStage + 8 &&
         random_.real() > kAimChance) {
-      state.AimedMode = true;
-      state.AimedLeft = static_cast<std::uint8_t>(state.CurrentStage + 5);
+      state.aimedMode = true;
+      state.aimedLeft = static_cast<std::uint8_t>(state.currentStage + 5);
     }
   }
-  if (state.AimedLeft == 0 || fallersLeft == 0) state.AimedMode = false;
+  if (state.aimedLeft == 0 || fallersLeft == 0) state.aimedMode = false;
 
-  const std::uint8_t kind = ChooseKind(state.AimedMode);
+  const std::uint8_t kind = ChooseKind(state.aimedMode);
   const auto length = static_cast<std::uint8_t>(text.size());
-  const DropCell start = ChooseStartPosition(state.AimedMode, length, kind);
+  const PixelPosition start = ChooseStartPosition(state.aimedMode, length, kind);
   if (overlapsSameKind(kind, length, start, 0)) return false;
 
-  TDropWord& word = state.slot(state.NextSlot);
-  InitDropWord(word, start.X, start.Y, text, KindSpeed(kind), kind, random_);
-  DrawDropWord(word, imMain, false);
+  DropWord& word = state.slot(state.nextSlot);
+  initWord(word, start.x, start.y, text, KindSpeed(kind), kind, random_);
+  drawWord(word, imMain);
   return true;
 }
 
-bool TMainForm::overlapsSameKind(std::uint8_t kind, std::uint8_t length, DropCell at,
+bool TMainForm::overlapsSameKind(std::uint8_t kind, std::uint8_t length, PixelPosition at,
                                  int parentSlot) const {
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const TDropWord& other = state.slot(index);
-    if (index != parentSlot && other.Kind == kind && Overlaps(other, length, at.X, at.Y)) return true;
+  for (int index = state.firstLive; index < state.nextSlot; ++index) {
+    const DropWord& other = state.slot(index);
+    if (index != parentSlot && other.kind == kind && overlaps(other, length, at.x, at.y)) return true;
   }
   return false;
 }
@@ -86,30 +86,30 @@ std::string TMainForm::makeRandomCandidate() {
 
 // An empty result is a rejected candidate.
 std::string TMainForm::makeListCandidate() {
-  const TWordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state.WordList;
+  const WordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state.words;
   if (words.empty()) return {};
   std::string word = words[random_.below(static_cast<std::uint32_t>(words.size()))];
   if (random_.real() > 0.5 && word.front() >= 'a' && word.front() <= 'z') {
     word.front() = static_cast<char>(word.front() - 'a' + 'A');
   }
-  if (word.size() > static_cast<std::size_t>(state.CurrentStage / 3 + 8)) return {};
+  if (word.size() > static_cast<std::size_t>(state.currentStage / 3 + 8)) return {};
   return word;
 }
 
 bool TMainForm::firstCharacterTaken(char first) const {
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const std::string& text = state.slot(index).Text;
+  for (int index = state.firstLive; index < state.nextSlot; ++index) {
+    const std::string& text = state.slot(index).text;
     if (!text.empty() && text.front() == first) return true;
   }
   return false;
 }
 
 std::uint8_t TMainForm::ChooseKind(bool aimed) {
-  TStageInfo& row = currentRow();
-  std::uint16_t& fallers = row.FallerCount;
-  std::uint16_t& gliders = row.GliderCount;
-  std::uint16_t& droppers = row.DropperCount;
-  std::uint16_t& special = row.SpecialCount;
+  StageRow& row = currentRow();
+  std::uint16_t& fallers = row.fallerCount;
+  std::uint16_t& gliders = row.gliderCount;
+  std::uint16_t& droppers = row.dropperCount;
+  std::uint16_t& special = row.specialCount;
 
   const auto pool = static_cast<std::uint16_t>(fallers + gliders + droppers);
   // Words refused for overlap have spent their quota, so the pool can run
@@ -144,7 +144,7 @@ std::uint8_t TMainForm::ChooseKind(bool aimed) {
   return random_.real() > 0.5 ? kLeftDropper : kRightDropper;
 }
 
-DropCell TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
+PixelPosition TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
   const auto y = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
   const auto fromRight = static_cast<std::uint16_t>((100 - length) * 8);
   switch (kind) {
@@ -169,8 +169,8 @@ std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
   std::uint8_t cell = 0;
   // Typing may have rebuilt the ground since the run began; with too many
   // cells standing there is nothing to aim at, so the faller comes as usual.
-  if (!PickStandingCell(state.Ground, cell, random_)) {
-    return ChooseStartPosition(false, length, kFaller).X;
+  if (!pickStandingCell(state.ground, cell, random_)) {
+    return ChooseStartPosition(false, length, kFaller).x;
   }
   const int offset = length > 1 ? static_cast<int>(random_.below(length - 1u)) : 0;
   const int column = cell - offset - 1;
@@ -180,16 +180,16 @@ std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
 }
 
 double TMainForm::KindSpeed(std::uint8_t kind) const {
-  const TStageInfo& row = currentRow();
+  const StageRow& row = currentRow();
   switch (kind) {
-    case kFaller: return row.FallerSpeed;
-    case kFastFaller: return 1.5 * row.FallerSpeed;
-    case kRapidFaller: return 2.4 * row.FallerSpeed;
+    case kFaller: return row.fallerSpeed;
+    case kFastFaller: return 1.5 * row.fallerSpeed;
+    case kRapidFaller: return 2.4 * row.fallerSpeed;
     case kRightGlider:
-    case kLeftGlider: return row.GliderSpeed;
+    case kLeftGlider: return row.gliderSpeed;
     case kRightDropper:
-    case kLeftDropper: return row.DropperSpeed;
-    case kRiser: return 1.8 * row.FallerSpeed;
+    case kLeftDropper: return row.dropperSpeed;
+    case kRiser: return 1.8 * row.fallerSpeed;
     default: return 0.0;
   }
 }

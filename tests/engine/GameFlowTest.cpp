@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "GameFixture.h"
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 #include "toolkit/TextLines.h"
 
 namespace corvane::testing {
@@ -45,8 +45,8 @@ TEST_F(GameFlow, StartUpLeavesTheGameIdle) {
   EXPECT_TRUE(game.lbLeftWords.visible());
   EXPECT_FALSE(game.lbScore.visible());
   EXPECT_FALSE(game.lbStage.visible());
-  EXPECT_EQ(state.CurrentStage, 1);
-  EXPECT_EQ(state.WordList.size(), kBuiltInWordCount);
+  EXPECT_EQ(state.currentStage, 1);
+  EXPECT_EQ(state.words.size(), kBuiltInWordCount);
   EXPECT_EQ(canvas.fontName(), "Courier");
   ASSERT_EQ(canvas.rects().size(), 1u);
   EXPECT_EQ(canvas.rects()[0].brush, kFieldBackground);
@@ -64,7 +64,7 @@ TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
   EXPECT_EQ(desktop.prompts, (Messages{"Please input your name", "The max length of the name is 10"}));
   expectMenus(game.menu, kIdle);
   EXPECT_TRUE(canvas.rects().empty());
-  EXPECT_TRUE(state.PlayerName.empty());
+  EXPECT_TRUE(state.playerName.empty());
   EXPECT_FALSE(game.tmDrop.enabled());
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -75,8 +75,8 @@ TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {
   desktop.answer("Abcdefghi jklm");
   game.menu.NewGame1.activate();
   EXPECT_EQ(desktop.prompts.size(), 4u);
-  EXPECT_EQ(state.PlayerName, "Abcdefghi ");
-  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Abcdefghi ");
+  EXPECT_EQ(state.playerName, "Abcdefghi ");
+  EXPECT_EQ(game.lbPlayerName.text(), "Player Name: Abcdefghi ");
 }
 
 TEST_F(GameFlow, LineBreaksNeverReachAName) {
@@ -85,7 +85,7 @@ TEST_F(GameFlow, LineBreaksNeverReachAName) {
   desktop.answer("Ann\nBo");
   game.menu.NewGame1.activate();
   EXPECT_EQ(desktop.prompts.size(), 4u);
-  EXPECT_EQ(state.PlayerName, "AnnBo");
+  EXPECT_EQ(state.playerName, "AnnBo");
 }
 
 TEST_F(GameFlow, NewGameStartsTheFirstStage) {
@@ -93,10 +93,10 @@ TEST_F(GameFlow, NewGameStartsTheFirstStage) {
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 1"}));
   expectMenus(game.menu, kPlaying);
-  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Ann");
-  EXPECT_EQ(game.lbScore.caption(), "Score: 0");
-  EXPECT_EQ(game.lbStage.caption(), "Stage: 1");
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
+  EXPECT_EQ(game.lbPlayerName.text(), "Player Name: Ann");
+  EXPECT_EQ(game.lbScore.text(), "Score: 0");
+  EXPECT_EQ(game.lbStage.text(), "Stage: 1");
+  EXPECT_EQ(game.lbLeftWords.text(), "Left: 20");
   for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
     EXPECT_TRUE(label->visible());
   }
@@ -104,9 +104,9 @@ TEST_F(GameFlow, NewGameStartsTheFirstStage) {
   EXPECT_EQ(game.tmProduce.interval(), 2800);
   EXPECT_TRUE(game.tmDrop.enabled());
   EXPECT_EQ(game.tmDrop.interval(), 50);
-  EXPECT_EQ(state.StageTotal, 20);
-  EXPECT_EQ(state.FirstLive, 1);
-  EXPECT_EQ(state.NextSlot, 1);
+  EXPECT_EQ(state.stageTotal, 20);
+  EXPECT_EQ(state.firstLive, 1);
+  EXPECT_EQ(state.nextSlot, 1);
   int yellow = 0;
   for (const auto& r : canvas.rects()) yellow += r.top == 480 && r.brush == rgb(255, 255, 0);
   EXPECT_EQ(yellow, 99);
@@ -120,10 +120,10 @@ TEST_F(GameFlow, AClearedStageShowsItsSummaryAndBonus) {
                                         "Stage 1 cleared\rHitted:      15\rEscaped:   5\r"
                                         "Bonus:    931\rScore:     931",
                                         "Stage 2"}));
-  EXPECT_EQ(state.Score, 931u);
-  EXPECT_EQ(game.lbScore.caption(), "Score: 931");
-  EXPECT_EQ(game.lbStage.caption(), "Stage: 2");
-  EXPECT_EQ(state.Hits, 0);
+  EXPECT_EQ(state.score, 931u);
+  EXPECT_EQ(game.lbScore.text(), "Score: 931");
+  EXPECT_EQ(game.lbStage.text(), "Stage: 2");
+  EXPECT_EQ(state.hits, 0);
 
   clearStage(0, 28);
   EXPECT_EQ(desktop.messages[3], "Stage 2 cleared\rHitted:      0\rEscaped:   28\r"
@@ -144,7 +144,7 @@ TEST_F(GameFlow, AGameStartedAtStageFiveShowsNoSummary) {
   game.SelectStageOk();
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 5"}));
-  EXPECT_EQ(state.StageTotal, 37);
+  EXPECT_EQ(state.stageTotal, 37);
 }
 
 TEST_F(GameFlow, CloseGameEntersTheResultAndReturnsToIdle) {
@@ -153,32 +153,32 @@ TEST_F(GameFlow, CloseGameEntersTheResultAndReturnsToIdle) {
   newGame();
   clearStage(20, 0);
   clearStage(20, 0);
-  const std::uint32_t score = state.Score;
-  ASSERT_EQ(state.CurrentStage, 3);
+  const std::uint32_t score = state.score;
+  ASSERT_EQ(state.currentStage, 3);
 
   game.menu.Quit1.activate();
   EXPECT_EQ(desktop.messages.back(), "Game over!\rYou score is: " + std::to_string(score));
   ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
-  EXPECT_EQ(dialogs.shownScores[0][1].Stage, 3);
-  EXPECT_EQ(dialogs.shownScores[0][1].Score, score);
+  EXPECT_EQ(dialogs.shownScores[0].count, 1);
+  EXPECT_EQ(dialogs.shownScores[0][1].stage, 3);
+  EXPECT_EQ(dialogs.shownScores[0][1].score, score);
   expectMenus(game.menu, kIdle);
   for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
     EXPECT_FALSE(label->visible());
   }
   EXPECT_FALSE(game.tmDrop.enabled());
   EXPECT_FALSE(game.tmProduce.enabled());
-  EXPECT_EQ(state.Score, 0u);
-  EXPECT_EQ(state.CurrentStage, 9);
+  EXPECT_EQ(state.score, 0u);
+  EXPECT_EQ(state.currentStage, 9);
   EXPECT_EQ(loadTextLines("score.dat"), (Messages{"Ann", "3", std::to_string(score)}));
   EXPECT_EQ(canvas.rects().back().brush, kFieldBackground);
   EXPECT_EQ(canvas.rects().back().right, 792);
 
   canvas.clear();
   newGame("Bob");
-  EXPECT_EQ(state.CurrentStage, 9);
-  EXPECT_EQ(state.Score, 0u);
-  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_EQ(state.Ground[cell], 1);
+  EXPECT_EQ(state.currentStage, 9);
+  EXPECT_EQ(state.score, 0u);
+  for (int cell = 1; cell <= Ground::kCells; ++cell) EXPECT_EQ(state.ground[cell], 1);
 }
 
 TEST_F(GameFlow, WinningTheLastStageEndsTheGameOnePast) {
@@ -188,7 +188,7 @@ TEST_F(GameFlow, WinningTheLastStageEndsTheGameOnePast) {
   clearStage(2, 0);
   EXPECT_EQ(desktop.messages,
             (Messages{"Stage 1", "You won the game!", "Game over!\rYou score is: 0"}));
-  EXPECT_EQ(dialogs.shownScores.at(0)[1].Stage, 2);
+  EXPECT_EQ(dialogs.shownScores.at(0)[1].stage, 2);
 }
 
 TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
@@ -199,13 +199,13 @@ TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
   game.SelectStageOk();
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 2"}));
-  EXPECT_EQ(state.StageTotal, 3);
+  EXPECT_EQ(state.stageTotal, 3);
 }
 
 TEST_F(GameFlow, TheResultIsSavedBeforeGameOverIsShown) {
   create();
   newGame();
-  state.Score = 700;
+  state.score = 700;
   std::optional<Messages> fileDuringGameOver;
   desktop.duringMessage = [&](const std::string& text) {
     if (text.starts_with("Game over!")) fileDuringGameOver = loadTextLines("score.dat");
@@ -217,7 +217,7 @@ TEST_F(GameFlow, TheResultIsSavedBeforeGameOverIsShown) {
 TEST_F(GameFlow, ClosingWithNothingUnsavedLeavesTheFileAlone) {
   create();
   newGame();
-  state.Score = 500;
+  state.score = 500;
   EXPECT_TRUE(game.FormClose());
   EXPECT_FALSE(std::filesystem::exists("score.dat")) << "the running game is not entered";
 
@@ -235,7 +235,7 @@ TEST_F(GameFlow, AFailedSaveIsToldAfterTheScoreListAndTheGameStillEnds) {
   create();
   std::filesystem::create_directory("score.dat");
   newGame();
-  state.Score = 700;
+  state.score = 700;
   std::optional<std::size_t> errorsDuringList;
   dialogs.whileShown = [&](const std::string&) { errorsDuringList = desktop.errors.size(); };
   game.menu.Quit1.activate();
@@ -244,7 +244,7 @@ TEST_F(GameFlow, AFailedSaveIsToldAfterTheScoreListAndTheGameStillEnds) {
             (Messages{"Cannot create file score.dat\r" + (dir.path() / "score.dat").string() + "\rIs a directory"}));
   expectMenus(game.menu, kIdle);
   ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0][1].Score, 700u) << "the list shows the result all the same";
+  EXPECT_EQ(dialogs.shownScores[0][1].score, 700u) << "the list shows the result all the same";
 }
 
 struct CloseCase {
@@ -287,7 +287,7 @@ TEST_F(GameFlow, AfterStayingTheResultsAreSavedOnceTheFileCanBeWritten) {
   create();
   std::filesystem::create_directory("score.dat");
   newGame();
-  state.Score = 700;
+  state.score = 700;
   game.menu.Quit1.activate();
   desktop.quitAnswers.push_back(QuitAnswer::Stay);
   EXPECT_FALSE(game.FormClose());
@@ -301,12 +301,12 @@ TEST_F(GameFlow, KeysAreIgnoredOutsideAGame) {
   create();
   place("cat", kFaller);
   type("c");
-  EXPECT_EQ(state.Target, 0);
+  EXPECT_EQ(state.target, 0);
   newGame();
   game.menu.Quit1.activate();
   place("dog", kFaller);
   type("d");
-  EXPECT_EQ(state.Target, 0);
+  EXPECT_EQ(state.target, 0);
 }
 
 TEST_F(GameFlow, AnUnusableWordFileSwitchesToRandomWords) {
@@ -324,7 +324,7 @@ TEST_F(GameFlow, AUtf8WordFileTellsOnceHowManyWordsItLeftOut) {
   create();
   EXPECT_EQ(desktop.messages,
             (Messages{"1 word of 01.txt was left out: it uses characters the game cannot show."}));
-  EXPECT_EQ(state.WordList, (TWordList{"caf\xE9", "na\xEF" "ve"}));
+  EXPECT_EQ(state.words, (WordList{"caf\xE9", "na\xEF" "ve"}));
   EXPECT_TRUE(game.menu.Auto1.checked());
 }
 
@@ -333,7 +333,7 @@ TEST_F(GameFlow, AScoreFileThatCannotBeReadIsToldAtStartUp) {
   create();
   EXPECT_EQ(desktop.errors, (Messages{"Cannot read file score.dat\r" + (dir.path() / "score.dat").string() +
                                       "\rIs a directory\rThe game will not write over it."}));
-  EXPECT_EQ(state.CurrentStage, 1);
+  EXPECT_EQ(state.currentStage, 1);
   EXPECT_EQ(canvas.rects().size(), 1u);
 }
 
@@ -342,17 +342,17 @@ TEST_F(GameFlow, ScoreListShowsWhatAnotherGameSavedMeanwhile) {
   dir.write("score.dat", "Eve\r\n4\r\n700\r\n");
   game.menu.ScoreList1.activate();
   ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
-  EXPECT_EQ(dialogs.shownScores[0][1], (TScoreList{"Eve", 4, 700}));
+  EXPECT_EQ(dialogs.shownScores[0].count, 1);
+  EXPECT_EQ(dialogs.shownScores[0][1], (ScoreEntry{"Eve", 4, 700}));
 }
 
 TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {
   dir.write("score.dat", "Ann\r\nx\r\n10\r\nBob\r\n2\r\n5\r\n");
   create();
   EXPECT_EQ(desktop.errors, (Messages{"'x' is not a valid integer value"}));
-  EXPECT_EQ(state.CurrentStage, 1);
+  EXPECT_EQ(state.currentStage, 1);
   EXPECT_EQ(canvas.rects().size(), 1u);
-  EXPECT_EQ(state.Scores[2].Name, "Bob");
+  EXPECT_EQ(state.scores[2].name, "Bob");
 }
 
 TEST_F(GameFlow, SettingsKeepExactlyOneSourceAndOneLevel) {
@@ -398,9 +398,9 @@ TEST_F(GameFlow, StatusLabelsHaveTheirColoursAndStartingStates) {
       {&game.lbLeftWords, rgb(192, 192, 192), true},
   };
   for (const auto& l : labels) {
-    EXPECT_EQ(l.label->fontColor(), l.color) << l.label->caption();
-    EXPECT_EQ(l.label->visible(), l.visible) << l.label->caption();
-    EXPECT_EQ(l.label->caption(), "");
+    EXPECT_EQ(l.label->fontColor(), l.color) << l.label->text();
+    EXPECT_EQ(l.label->visible(), l.visible) << l.label->text();
+    EXPECT_EQ(l.label->text(), "");
   }
 }
 
@@ -418,7 +418,7 @@ TEST_F(GameFlow, ABrokenStageFileIsReportedAtEveryNewGameWhichGoesOnWithTheBuilt
     desktop.messages.clear();
     newGame();
     EXPECT_EQ(desktop.messages, (Messages{"Error at LoadStageInformation!", "Stage 1"})) << bytes.size();
-    EXPECT_EQ(state.StageTotal, 20) << bytes.size();
+    EXPECT_EQ(state.stageTotal, 20) << bytes.size();
     EXPECT_TRUE(game.tmDrop.enabled());
     game.menu.Quit1.activate();
   }
@@ -429,25 +429,25 @@ TEST_F(GameFlow, EveryNewGameReadsTheStageTableAgain) {
   newGame();
   for (int i = 0; i < 40 && game.tmProduce.enabled(); ++i) {
     game.tmProduce.fire();
-    state.slot(state.NextSlot - 1).Kind = kGone;
-    state.FirstLive = state.NextSlot;
+    state.slot(state.nextSlot - 1).kind = kGone;
+    state.firstLive = state.nextSlot;
   }
-  ASSERT_LT(state.Stages[1].FallerCount + state.Stages[1].GliderCount, 20);
+  ASSERT_LT(state.stages[1].fallerCount + state.stages[1].gliderCount, 20);
   game.menu.Quit1.activate();
 
   newGame();
-  const TStageInfo& first = state.Stages[1];
-  EXPECT_EQ(first.FallerCount, 14);
-  EXPECT_EQ(first.GliderCount, 6);
-  EXPECT_EQ(first.DropperCount, 0);
-  EXPECT_EQ(first.SpecialCount, 5);
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
+  const StageRow& first = state.stages[1];
+  EXPECT_EQ(first.fallerCount, 14);
+  EXPECT_EQ(first.gliderCount, 6);
+  EXPECT_EQ(first.dropperCount, 0);
+  EXPECT_EQ(first.specialCount, 5);
+  EXPECT_EQ(game.lbLeftWords.text(), "Left: 20");
   game.menu.Quit1.activate();
 
   dir.write("Stage.dat", stageFile({{7, 130, 2, 170, 1, 160, 0, 1000}}));
   newGame();
-  EXPECT_EQ(state.Stages.StageCount, 1);
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 10");
+  EXPECT_EQ(state.stages.stageCount, 1);
+  EXPECT_EQ(game.lbLeftWords.text(), "Left: 10");
 }
 
 // What the window shows while a message box or a dialog is open: the
@@ -474,7 +474,7 @@ class GameFlowScenes : public GameFixture {
     dialogs.whileShown = [this](const std::string& dialog) { scenes.push_back(sceneOver(dialog)); };
   }
   Scene sceneOver(const std::string& shown) const {
-    const auto label = [](const Label& l) { return l.visible() ? l.caption() : "hidden"; };
+    const auto label = [](const Label& l) { return l.visible() ? l.text() : "hidden"; };
     const MainMenu& m = game.menu;
     const bool idle = m.NewGame1.enabled() && m.ScoreList1.enabled() && m.Settings1.enabled() && !m.Quit1.enabled();
     const bool playing =
@@ -525,7 +525,7 @@ TEST_F(GameFlowScenes, MessagesAndDialogsShowOverAStoppedGame) {
         ending("score list", "Score: 1000", "Stage: 2")}},
       {"ground worn away",
        [this] {
-         for (int cell = 2; cell <= TGround::kCells; ++cell) state.Ground[cell] = 0;
+         for (int cell = 2; cell <= Ground::kCells; ++cell) state.ground[cell] = 0;
          place("ab", kFaller, 0, 469);
          game.tmDrop.fire();
        },
@@ -555,17 +555,17 @@ TEST_F(UnusableWordFile, AnEmptyWordFileStillPlaysWithRandomStrings) {
   EXPECT_FALSE(game.menu.Auto1.checked());
   EXPECT_FALSE(game.menu.Auto1.enabled());
   EXPECT_TRUE(game.menu.Level1.enabled());
-  EXPECT_TRUE(state.WordList.empty());
+  EXPECT_TRUE(state.words.empty());
 
   newGame();
   // "ab" at the Professional level, a plain faller of stage 1 at the left edge.
   queue({drawBelow(5, 0), drawBelow(94, 64), drawBelow(94, 65), drawBelow(20, 0), drawReal(0.9), drawReal(0.5)});
   game.tmProduce.fire();
-  ASSERT_EQ(state.NextSlot, 2);
-  EXPECT_EQ(state.slot(1).Text, "ab");
+  ASSERT_EQ(state.nextSlot, 2);
+  EXPECT_EQ(state.slot(1).text, "ab");
   type("ab");
-  EXPECT_EQ(state.Hits, 1);
-  EXPECT_EQ(state.Score, 16u) << "a 2-letter faller of stage 1 is worth 4, times 4 for a random string";
+  EXPECT_EQ(state.hits, 1);
+  EXPECT_EQ(state.score, 16u) << "a 2-letter faller of stage 1 is worth 4, times 4 for a random string";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
     const MenuRow& row = kMainMenuAtStart[i];
     const auto& [depth, item] = items[i];
     EXPECT_EQ(depth, row.depth) << row.caption;
-    EXPECT_EQ(item->caption(), row.caption);
+    EXPECT_EQ(item->text(), row.caption);
     EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.caption;
     EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.caption;
     EXPECT_EQ(item->enabled(), row.enabled) << row.caption;

@@ -24,7 +24,7 @@ TEST_F(Pause, StopsTheTimersAndIgnoresKeysUntilResumed) {
   EXPECT_TRUE(game.menu.Pause1.checked());
   EXPECT_FALSE(game.tmDrop.enabled());
   game.FormKeyPress('c');
-  EXPECT_EQ(state.Target, 0);
+  EXPECT_EQ(state.target, 0);
 
   game.menu.Pause1.activate();
   EXPECT_FALSE(game.paused());
@@ -32,7 +32,7 @@ TEST_F(Pause, StopsTheTimersAndIgnoresKeysUntilResumed) {
   EXPECT_TRUE(game.tmDrop.enabled());
   EXPECT_FALSE(game.tmProduce.enabled());
   game.FormKeyPress('c');
-  EXPECT_NE(state.Target, 0);
+  EXPECT_NE(state.target, 0);
 }
 
 TEST_F(Pause, FocusLossPausesOnlyARunningGame) {

@@ -21,7 +21,7 @@ ScoreTable tableOf(int entries) {
   for (int n = 1; n <= entries; ++n) {
     table[n] = {"P" + std::to_string(n), static_cast<std::uint8_t>(n), static_cast<std::uint32_t>(1000 - n)};
   }
-  table.ScoreCount = static_cast<std::uint8_t>(entries);
+  table.count = static_cast<std::uint8_t>(entries);
   return table;
 }
 
@@ -72,7 +72,7 @@ TEST(ScoreListDrawing, HeadersAreRedTahoma14CentredOnTheirColumns) {
 TEST(ScoreListDrawing, OneEntryIsOneGreenRowAtY38) {
   ScoreTable table;
   table[1] = {"Ann", 13, 2500};
-  table.ScoreCount = 1;
+  table.count = 1;
   RecordingCanvas canvas(276, 444);
   DrawScoreList(table, canvas);
 
@@ -100,7 +100,7 @@ TEST(ScoreListDrawing, ScoresAboveTheSignedRangeShowAsPositiveNumbers) {
   ScoreTable table;
   table[1] = {"Max", 255, 4294967295u};
   table[2] = {"Half", 1, 2147483648u};
-  table.ScoreCount = 2;
+  table.count = 2;
   RecordingCanvas canvas(276, 444);
   DrawScoreList(table, canvas);
 
@@ -112,7 +112,7 @@ TEST(ScoreListDrawing, ScoresAboveTheSignedRangeShowAsPositiveNumbers) {
 TEST(ScoreListDrawing, AnEmptyNameLeavesTheRestOfItsRow) {
   ScoreTable table;
   table[1] = {"", 3, 70};
-  table.ScoreCount = 1;
+  table.count = 1;
   RecordingCanvas canvas(276, 444);
   DrawScoreList(table, canvas);
 

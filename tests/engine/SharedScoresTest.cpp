@@ -31,7 +31,7 @@ struct HeadlessGame {
   std::string play(const std::string& name, std::uint32_t score) {
     desktop.answer(name);
     game.menu.NewGame1.activate();
-    game.state.Score = score;
+    game.state.score = score;
     game.menu.Quit1.activate();
     return joined(desktop.errors);
   }
@@ -39,7 +39,7 @@ struct HeadlessGame {
     game.menu.ScoreList1.activate();
     std::vector<std::string> names;
     const ScoreTable& shown = dialogs.shownScores.back();
-    for (int entry = 1; entry <= shown.ScoreCount; ++entry) names.push_back(shown[entry].Name);
+    for (int entry = 1; entry <= shown.count; ++entry) names.push_back(shown[entry].name);
     return joined(names);
   }
   std::string close() {

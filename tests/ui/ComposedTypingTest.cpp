@@ -51,14 +51,14 @@ TEST_F(ComposedTyping, ACommittedAccentedLetterLocksTheWordItStarts) {
   QtMainWindow window(1, 1);
   startGame(window);
   GameState& state = window.game().state;
-  ASSERT_EQ(state.slot(1).Text, "\xE9t\xE9");
+  ASSERT_EQ(state.slot(1).text, "\xE9t\xE9");
 
   QInputMethodEvent composed;
   composed.setCommitString(QString::fromUtf8("\xC3\xA9"));
   QApplication::sendEvent(&window, &composed);
 
-  EXPECT_EQ(state.Target, 1);
-  EXPECT_EQ(state.TypedCount, 1);
+  EXPECT_EQ(state.target, 1);
+  EXPECT_EQ(state.typedCount, 1);
 }
 
 }  // namespace

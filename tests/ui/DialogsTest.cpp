@@ -98,7 +98,7 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
   ScoreTable table;
   table[1] = {"Ann", 13, 2500};
   table[2] = {"Bob", 5, 900};
-  table.ScoreCount = 2;
+  table.count = 2;
   bool shownBeforeOk = false;
   whenShown(dialog, [&] {
     shownBeforeOk = dialog.isVisible();
@@ -114,7 +114,7 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
   EXPECT_TRUE(bandHolds(drawing, 56, 74, qRgb(0, 0, 0)));
   EXPECT_FALSE(bandHolds(drawing, 74, 444, qRgb(0, 0, 0)));
 
-  table.ScoreCount = 1;
+  table.count = 1;
   whenShown(dialog, [&] { dialog.okButton().click(); });
   dialog.showModal(table);
   EXPECT_FALSE(bandHolds(dialog.drawing(), 56, 74, qRgb(0, 0, 0))) << "the old second row is gone";

@@ -45,7 +45,7 @@ TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
     EXPECT_FALSE(font.italic()) << i;
   }
 
-  window.game().lbScore.setCaption("Score: 1234");
+  window.game().lbScore.setText("Score: 1234");
   window.game().lbScore.setFontColor(rgb(1, 2, 3));
   window.game().lbScore.show();
   EXPECT_EQ(labels.at(0)->text(), "Score: 1234");

@@ -76,8 +76,8 @@ class ZoomedWindow : public ::testing::Test {
   static void drawWords(Canvas& canvas) {
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(255, 255, 0));
-    canvas.textOut(101, 37, "crisp");
-    canvas.textOut(517, 250, "zoom\xE9");
+    canvas.drawText(101, 37, "crisp");
+    canvas.drawText(517, 250, "zoom\xE9");
   }
 };
 
@@ -188,7 +188,7 @@ TEST_F(ZoomedWindow, ThePauseSignCoversTheFieldButNeverItsImage) {
   QtMainWindow window(2);
   TMainForm& game = window.game();
   drawWords(game.imMain);
-  game.state.Playing = true;
+  game.state.playing = true;
   game.tmDrop.setEnabled(true);
   game.menu.Pause1.setEnabled(true);
   const QImage before = window.fieldView().field().copy();

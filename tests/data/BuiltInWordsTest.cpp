@@ -1,5 +1,5 @@
 // The built-in table holds 1,763 distinct lowercase words and compounds in
-// the order of their letters with the promised lengths, and FillBuiltInWords
+// the order of their letters with the promised lengths, and fillBuiltInWords
 // replaces whatever a list held with exactly that table.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 
 namespace corvane {
 namespace {
@@ -28,7 +28,7 @@ bool IsWellFormed(std::string_view word) {
          word.find("--") == std::string_view::npos;
 }
 
-TEST(WordsContentUnitTest, TableKeepsItsShapeAndFillsAListInTableOrder) {
+TEST(BuiltInWords, TableKeepsItsShapeAndFillsAListInTableOrder) {
   std::map<std::size_t, int> hyphenCounts;
   std::map<std::size_t, int> lengthCounts;
   std::set<char> initials;
@@ -58,8 +58,8 @@ TEST(WordsContentUnitTest, TableKeepsItsShapeAndFillsAListInTableOrder) {
   EXPECT_EQ(kBuiltInWords[2], "aboard");
   EXPECT_EQ(kBuiltInWords.back(), "zone");
 
-  TWordList list{"left", "over", "from", "01.txt"};
-  FillBuiltInWords(list);
+  WordList list{"left", "over", "from", "01.txt"};
+  fillBuiltInWords(list);
   ASSERT_EQ(list.size(), std::size_t{1763});
   EXPECT_TRUE(std::ranges::equal(list, kBuiltInWords));
 }
