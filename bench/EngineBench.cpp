@@ -5,7 +5,8 @@
 #include <QGuiApplication>
 
 #include "engine/GameDialogs.h"
-#include "engine/TMainForm.h"
+#include "engine/Game.h"
+#include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/QImageCanvas.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct NoDialogs : GameDialogs {
   void showScoreList(const ScoreTable&) override {}
-  void showSelectStage() override {}
+  void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
   void closeMainWindow() override {}
@@ -27,9 +28,9 @@ struct NoDialogs : GameDialogs {
 class BusyField {
  public:
   explicit BusyField(int words) {
-    game_.FormCreate();
+    game_.startUp();
     desktop_.answer("Bench");
-    game_.menu.NewGame1.activate();
+    game_.menu.newGame.activate();
     GameState& state = game_.state;
     state.stageTotal = static_cast<std::uint16_t>(words + 1);
     const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
@@ -42,37 +43,37 @@ class BusyField {
     state.nextSlot = static_cast<std::uint16_t>(words + 1);
     state.firstLive = 1;
   }
-  TMainForm& game() { return game_; }
+  Game& game() { return game_; }
 
  private:
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
   ScriptedDesktop desktop_;
   NoDialogs dialogs_;
   Random random_{1};
-  TMainForm game_{canvas_, desktop_, dialogs_, random_};
+  Game game_{canvas_, desktop_, dialogs_, random_};
 };
 
 void DropTick(benchmark::State& run) {
   BusyField field(static_cast<int>(run.range(0)));
-  for (auto _ : run) field.game().tmDrop.fire();
+  for (auto _ : run) field.game().dropTimer.fire();
   run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 BENCHMARK(DropTick)->Arg(50)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void KeyPressOnBusyField(benchmark::State& run) {
   BusyField field(500);
-  for (auto _ : run) field.game().FormKeyPress('#');  // scans every word, locks none
+  for (auto _ : run) field.game().keyTyped('#');  // scans every word, locks none
 }
 BENCHMARK(KeyPressOnBusyField)->Unit(benchmark::kMicrosecond);
 
 void ProduceTick(benchmark::State& run) {
   BusyField field(0);
-  TMainForm& game = field.game();
+  Game& game = field.game();
   GameState& state = game.state;
   state.stageTotal = GameState::kStageSlots;
   for (auto _ : run) {
-    game.tmProduce.setEnabled(true);
-    game.tmProduce.fire();
+    game.produceTimer.setEnabled(true);
+    game.produceTimer.fire();
     // Retire the word at once so its first letter is free for the next.
     state.slot(state.nextSlot - 1).kind = kGone;
     state.firstLive = state.nextSlot;

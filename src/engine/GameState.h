@@ -3,9 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "data/ScoreTable.h"
 #include "data/StageTable.h"
 #include "data/WordList.h"
 #include "field/DropWord.h"
@@ -13,28 +11,33 @@
 
 namespace corvane {
 
-// Everything a game remembers, in one object, so a test can make a fresh
-// game. A stage's words take slots 1 to stageTotal in the order they were
-// placed; slots below firstLive are gone; the stage is over when firstLive
-// passes stageTotal.
+// Everything a running game remembers, in one plain object, so a test can
+// make a fresh game. A stage's words take slots 1 to stageTotal in the order
+// they were placed; slots below firstLive are gone; the stage is over when
+// firstLive passes stageTotal.
 struct GameState {
   static constexpr int kSlotCount = 2000;
   // A stage start empties this many slots; no stage may place more words.
   static constexpr int kStageSlots = 1500;
 
   DropWord& slot(int index) { return slots[static_cast<std::size_t>(index)]; }
+  const DropWord& slot(int index) const { return slots[static_cast<std::size_t>(index)]; }
+  // The running stage's row: while the stage runs, its counts are the
+  // quotas it has left.
+  StageRow& currentRow() { return stages[currentStage]; }
+  const StageRow& currentRow() const { return stages[currentStage]; }
   // No word is being typed any more.
   void releaseTarget() {
     target = 0;
     typedCount = 0;
     targetPriority = 0;
   }
-  const DropWord& slot(int index) const { return slots[static_cast<std::size_t>(index)]; }
 
   std::array<DropWord, kSlotCount + 1> slots{};  // slot 0 unused: index 0 means none
   std::uint16_t firstLive = 0;
   std::uint16_t nextSlot = 0;
   std::uint16_t stageTotal = 0;
+  // The word being typed, how much of it is typed, and its lock priority.
   std::uint16_t target = 0;
   std::uint8_t typedCount = 0;
   std::uint8_t targetPriority = 0;
@@ -43,6 +46,8 @@ struct GameState {
   std::uint32_t score = 0;
   std::string playerName;
   std::uint16_t currentStage = 0;
+  // A run of fallers aimed at the last standing ground cells, and how many
+  // of its words are still to come.
   bool aimedMode = false;
   std::uint8_t aimedLeft = 0;
   // Set while a game runs, from the name prompt to game over.
@@ -51,9 +56,6 @@ struct GameState {
   Ground ground;
   StageTable stages;
   WordList words;
-  ScoreTable scores;
-  // This run's results that are not yet in score.dat, oldest first.
-  std::vector<ScoreEntry> unsavedResults;
 };
 
 }  // namespace corvane

@@ -1,111 +1,80 @@
-#include <string>
+#include "engine/WordProducer.h"
 
-#include "engine/TMainForm.h"
+#include "engine/GameState.h"
+#include "engine/StatusLabels.h"
+#include "engine/WordSource.h"
+#include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
+#include "toolkit/Timer.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int kAttemptsPerWord = 20;
 // Once few ground cells stand, a run of aimed fallers starts when a random
 // draw passes this.
 constexpr double kAimChance = 0.7;
 
 }  // namespace
 
-StageRow& TMainForm::currentRow() { return state.stages[state.currentStage]; }
-const StageRow& TMainForm::currentRow() const { return state.stages[state.currentStage]; }
+WordProducer::WordProducer(GameState& state, WordSource& words, Canvas& field, Timer& produceTimer,
+                           StatusLabels& labels, RandomSource& random)
+    : state_(state), words_(words), field_(field), produceTimer_(produceTimer), labels_(labels), random_(random) {}
 
-void TMainForm::tmProduceTimer() {
-  if (!ProduceWord()) return;
-  lbLeftWords.setText("Left: " + std::to_string(state.stageTotal - state.nextSlot));
-  ++state.nextSlot;
-  if (state.nextSlot > state.stageTotal) tmProduce.setEnabled(false);
+void WordProducer::produceTick() {
+  if (!produceWord()) return;
+  labels_.setWordsLeft(state_.stageTotal - state_.nextSlot);
+  ++state_.nextSlot;
+  if (state_.nextSlot > state_.stageTotal) produceTimer_.setEnabled(false);
 }
 
-bool TMainForm::ProduceWord() {
-  if (state.nextSlot > state.stageTotal) return false;
-  const std::string text = GenerateWord();
+bool WordProducer::produceWord() {
+  if (state_.nextSlot > state_.stageTotal) return false;
+  const std::string text = words_.nextWord();
   if (text.empty()) return false;
 
-  const std::uint16_t fallersLeft = currentRow().fallerCount;
-  if (state.aimedMode) {
-    if (state.aimedLeft > 0) --state.aimedLeft;
+  followAimedRun();
+  const std::uint8_t kind = chooseKind(state_.aimedMode);
+  const auto length = static_cast<std::uint8_t>(text.size());
+  return placeWord(text, kind, startPosition(state_.aimedMode, length, kind), 0);
+}
+
+// A run starts while few ground cells stand, with more than stage + 8
+// fallers left and a draw above 0.7; it ends after stage + 5 words, or with
+// the stage's fallers.
+void WordProducer::followAimedRun() {
+  const std::uint16_t fallersLeft = state_.currentRow().fallerCount;
+  if (state_.aimedMode) {
+    if (state_.aimedLeft > 0) --state_.aimedLeft;
   } else {
     std::uint8_t cell = 0;
-    if (pickStandingCell(state.ground, cell, random_) && fallersLeft > state.currentStage + 8 &&
+    if (pickStandingCell(state_.ground, cell, random_) && fallersLeft > state_.currentStage + 8 &&
         random_.real() > kAimChance) {
-      state.aimedMode = true;
-      state.aimedLeft = static_cast<std::uint8_t>(state.currentStage + 5);
+      state_.aimedMode = true;
+      state_.aimedLeft = static_cast<std::uint8_t>(state_.currentStage + 5);
     }
   }
-  if (state.aimedLeft == 0 || fallersLeft == 0) state.aimedMode = false;
+  if (state_.aimedLeft == 0 || fallersLeft == 0) state_.aimedMode = false;
+}
 
-  const std::uint8_t kind = ChooseKind(state.aimedMode);
-  const auto length = static_cast<std::uint8_t>(text.size());
-  const PixelPosition start = ChooseStartPosition(state.aimedMode, length, kind);
-  if (overlapsSameKind(kind, length, start, 0)) return false;
-
-  DropWord& word = state.slot(state.nextSlot);
-  initWord(word, start.x, start.y, text, KindSpeed(kind), kind, random_);
-  drawWord(word, imMain);
+bool WordProducer::placeWord(const std::string& text, std::uint8_t kind, PixelPosition at, int parentSlot) {
+  if (overlapsSameKind(kind, static_cast<std::uint8_t>(text.size()), at, parentSlot)) return false;
+  DropWord& word = state_.slot(state_.nextSlot);
+  initWord(word, at.x, at.y, text, kindSpeed(kind), kind, random_);
+  drawWord(word, field_);
   return true;
 }
 
-bool TMainForm::overlapsSameKind(std::uint8_t kind, std::uint8_t length, PixelPosition at,
-                                 int parentSlot) const {
-  for (int index = state.firstLive; index < state.nextSlot; ++index) {
-    const DropWord& other = state.slot(index);
+bool WordProducer::overlapsSameKind(std::uint8_t kind, std::uint8_t length, PixelPosition at, int parentSlot) const {
+  for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
+    const DropWord& other = state_.slot(index);
     if (index != parentSlot && other.kind == kind && overlaps(other, length, at.x, at.y)) return true;
   }
   return false;
 }
 
-std::string TMainForm::GenerateWord() {
-  for (int attempt = 0; attempt < kAttemptsPerWord; ++attempt) {
-    const std::string candidate =
-        menu.Random1.checked() ? makeRandomCandidate() : makeListCandidate();
-    if (!candidate.empty() && !firstCharacterTaken(candidate.front())) return candidate;
-  }
-  return {};
-}
-
-std::string TMainForm::makeRandomCandidate() {
-  std::uint32_t longest = 6;
-  if (menu.Amateur.checked()) longest = 4;
-  if (menu.Meniac.checked()) longest = 9;
-  if (menu.Qel.checked()) longest = 13;
-  const std::uint32_t length = random_.below(longest - 1) + 2;
-  std::string text;
-  for (std::uint32_t i = 0; i < length; ++i) {
-    text += static_cast<char>(random_.below(94) + 33);
-  }
-  return text;
-}
-
-// An empty result is a rejected candidate.
-std::string TMainForm::makeListCandidate() {
-  const WordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state.words;
-  if (words.empty()) return {};
-  std::string word = words[random_.below(static_cast<std::uint32_t>(words.size()))];
-  if (random_.real() > 0.5 && word.front() >= 'a' && word.front() <= 'z') {
-    word.front() = static_cast<char>(word.front() - 'a' + 'A');
-  }
-  if (word.size() > static_cast<std::size_t>(state.currentStage / 3 + 8)) return {};
-  return word;
-}
-
-bool TMainForm::firstCharacterTaken(char first) const {
-  for (int index = state.firstLive; index < state.nextSlot; ++index) {
-    const std::string& text = state.slot(index).text;
-    if (!text.empty() && text.front() == first) return true;
-  }
-  return false;
-}
-
-std::uint8_t TMainForm::ChooseKind(bool aimed) {
-  StageRow& row = currentRow();
+std::uint8_t WordProducer::chooseKind(bool aimed) {
+  StageRow& row = state_.currentRow();
   std::uint16_t& fallers = row.fallerCount;
   std::uint16_t& gliders = row.gliderCount;
   std::uint16_t& droppers = row.dropperCount;
@@ -144,7 +113,7 @@ std::uint8_t TMainForm::ChooseKind(bool aimed) {
   return random_.real() > 0.5 ? kLeftDropper : kRightDropper;
 }
 
-PixelPosition TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
+PixelPosition WordProducer::startPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
   const auto y = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
   const auto fromRight = static_cast<std::uint16_t>((100 - length) * 8);
   switch (kind) {
@@ -165,12 +134,12 @@ PixelPosition TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, st
   }
 }
 
-std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
+std::uint16_t WordProducer::aimedFallerX(std::uint8_t length) {
   std::uint8_t cell = 0;
   // Typing may have rebuilt the ground since the run began; with too many
   // cells standing there is nothing to aim at, so the faller comes as usual.
-  if (!pickStandingCell(state.ground, cell, random_)) {
-    return ChooseStartPosition(false, length, kFaller).x;
+  if (!pickStandingCell(state_.ground, cell, random_)) {
+    return startPosition(false, length, kFaller).x;
   }
   const int offset = length > 1 ? static_cast<int>(random_.below(length - 1u)) : 0;
   const int column = cell - offset - 1;
@@ -179,8 +148,8 @@ std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
   return static_cast<std::uint16_t>(column * 8);
 }
 
-double TMainForm::KindSpeed(std::uint8_t kind) const {
-  const StageRow& row = currentRow();
+double WordProducer::kindSpeed(std::uint8_t kind) const {
+  const StageRow& row = state_.currentRow();
   switch (kind) {
     case kFaller: return row.fallerSpeed;
     case kFastFaller: return 1.5 * row.fallerSpeed;

@@ -1,6 +1,6 @@
 #include "ui/QtGameDialogs.h"
 
-#include "engine/TMainForm.h"
+#include "engine/Game.h"
 #include "ui/TfmAbout.h"
 #include "ui/TfmScore.h"
 #include "ui/TfmSelectStage.h"
@@ -22,8 +22,8 @@ TfmAbout& QtGameDialogs::about() {
 
 TfmSelectStage& QtGameDialogs::selectStage() {
   if (fmSelectStage_ == nullptr) {
-    TMainForm& game = *game_;
-    fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.SelectStageOk(); }, &mainWindow_);
+    Game& game = *game_;
+    fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.flow.applySelectedStage(); }, &mainWindow_);
   }
   return *fmSelectStage_;
 }
@@ -40,7 +40,7 @@ TfmStatistics& QtGameDialogs::statistics() {
 
 void QtGameDialogs::showScoreList(const ScoreTable& scores) { score().showModal(scores); }
 
-void QtGameDialogs::showSelectStage() { selectStage().showModal(); }
+void QtGameDialogs::showStageSelection() { selectStage().showModal(); }
 
 void QtGameDialogs::showAbout() { about().showModal(); }
 

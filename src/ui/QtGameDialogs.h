@@ -6,7 +6,7 @@
 
 namespace corvane {
 
-class TMainForm;
+class Game;
 class TfmAbout;
 class TfmScore;
 class TfmSelectStage;
@@ -20,10 +20,10 @@ class QtGameDialogs : public GameDialogs {
   explicit QtGameDialogs(QWidget& mainWindow) : mainWindow_(mainWindow) {}
 
   // The game whose stage selection the stage dialog sets.
-  void attach(TMainForm& game) { game_ = &game; }
+  void attach(Game& game) { game_ = &game; }
 
   void showScoreList(const ScoreTable& scores) override;
-  void showSelectStage() override;
+  void showStageSelection() override;
   void showStatistics(const TypingStatistics& statistics) override;
   void showAbout() override;
   void closeMainWindow() override;
@@ -35,7 +35,7 @@ class QtGameDialogs : public GameDialogs {
   TfmStatistics& statistics();
 
   QWidget& mainWindow_;
-  TMainForm* game_ = nullptr;
+  Game* game_ = nullptr;
   TfmAbout* fmAbout_ = nullptr;
   TfmSelectStage* fmSelectStage_ = nullptr;
   TfmScore* fmScore_ = nullptr;

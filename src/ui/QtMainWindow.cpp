@@ -46,15 +46,15 @@ QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t>
   field_.onPainted([this](const QRect& area) { view_->fieldChanged(area); });
 
   showStatusLabels();
-  bindTimer(game_.tmProduce, *this);
-  bindTimer(game_.tmDrop, *this);
+  bindTimer(game_.produceTimer, *this);
+  bindTimer(game_.dropTimer, *this);
   wireViewMenu();
-  buildMenuBar(game_.menu.Bar, *menuBar());
+  buildMenuBar(game_.menu.bar, *menuBar());
   showPauseOverPlay();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   if (seed) random_.seed(*seed);
-  game_.FormCreate();
+  game_.startUp();
   dialogs_.attach(game_);
   setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
   pauseWhenTheDesktopTakesFocus();
@@ -76,38 +76,38 @@ QWidget* QtMainWindow::makeBackdrop() {
 
 void QtMainWindow::pauseWhenTheDesktopTakesFocus() {
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive) game_.pauseForFocusLoss();
+    if (state != Qt::ApplicationActive) game_.pause.begin();
   });
 }
 
 void QtMainWindow::showStatusLabels() {
   const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
-  bindLabel(game_.lbScore, *view_, {460, 16}, font);
-  bindLabel(game_.lbStage, *view_, {280, 16}, font);
-  bindLabel(game_.lbPlayerName, *view_, {40, 16}, font);
-  bindLabel(game_.lbLeftWords, *view_, {640, 16}, font);
+  bindLabel(game_.status.scoreLabel, *view_, {460, 16}, font);
+  bindLabel(game_.status.stageLabel, *view_, {280, 16}, font);
+  bindLabel(game_.status.playerNameLabel, *view_, {40, 16}, font);
+  bindLabel(game_.status.wordsLeftLabel, *view_, {640, 16}, font);
 }
 
 void QtMainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
-  menu.Zoom1x.setHandler([this] { setZoom(1); });
-  menu.Zoom2x.setHandler([this] { setZoom(2); });
-  menu.Zoom3x.setHandler([this] { setZoom(3); });
-  menu.FullScreen1.setHandler([this] { toggleFullScreen(); });
+  menu.zoomItem(1).setHandler([this] { setZoom(1); });
+  menu.zoomItem(2).setHandler([this] { setZoom(2); });
+  menu.zoomItem(3).setHandler([this] { setZoom(3); });
+  menu.fullScreen.setHandler([this] { toggleFullScreen(); });
   // The menu bar shows a check box on the zoom entries only if one is
   // checked when it is built; the real zoom follows.
-  menu.Zoom1x.setChecked(true);
+  menu.zoomItem(1).setChecked(true);
 }
 
 void QtMainWindow::showPauseOverPlay() {
-  game_.menu.Pause1.onChanged([this] { view_->setPaused(game_.paused()); });
+  game_.menu.pause.onChanged([this] { view_->setPaused(game_.pause.isActive()); });
 }
 
 void QtMainWindow::setZoom(int zoom) {
   MainMenu& menu = game_.menu;
-  menu.Zoom1x.setChecked(zoom == 1);
-  menu.Zoom2x.setChecked(zoom == 2);
-  menu.Zoom3x.setChecked(zoom == 3);
+  menu.zoomItem(1).setChecked(zoom == 1);
+  menu.zoomItem(2).setChecked(zoom == 2);
+  menu.zoomItem(3).setChecked(zoom == 3);
   zoomApplicationFont(zoom);
   view_->setZoom(zoom);
   zoomWidgetTree(*view_, zoom);
@@ -165,8 +165,8 @@ void QtMainWindow::leaveFullScreen() {
 void QtMainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  game_.menu.FullScreen1.setChecked(isFullScreen());
-  if (isMinimized()) game_.pauseForFocusLoss();
+  game_.menu.fullScreen.setChecked(isFullScreen());
+  if (isMinimized()) game_.pause.begin();
 }
 
 void QtMainWindow::childEvent(QChildEvent* event) {
@@ -195,7 +195,7 @@ void QtMainWindow::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
-  if (game_.FormClose()) {
+  if (game_.flow.queryClose()) {
     event->accept();
   } else {
     event->ignore();
@@ -203,7 +203,7 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void QtMainWindow::typeIntoGame(const std::string& keys) {
-  for (const char key : keys) game_.FormKeyPress(key);
+  for (const char key : keys) game_.keyTyped(key);
 }
 
 }  // namespace corvane

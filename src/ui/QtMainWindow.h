@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/TMainForm.h"
+#include "engine/Game.h"
 #include "toolkit/Random.h"
 #include "ui/FieldView.h"
 #include "ui/QImageCanvas.h"
@@ -31,7 +31,7 @@ class QtMainWindow : public QMainWindow {
   // seed the game's random draws start from the time of day.
   explicit QtMainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
 
-  TMainForm& game() { return game_; }
+  Game& game() { return game_; }
   FieldView& fieldView() { return *view_; }
 
  protected:
@@ -61,7 +61,7 @@ class QtMainWindow : public QMainWindow {
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
   Random random_;
-  TMainForm game_;
+  Game game_;
   FieldView* view_;
   // The zoom to go back to when full screen ends.
   int windowedZoom_ = 1;

@@ -34,7 +34,7 @@ GameFixture::GameFixture(std::uint64_t seed, Source source)
 
 void GameFixture::newGame(const std::string& name) {
   desktop.answer(name);
-  game.menu.NewGame1.activate();
+  game.menu.newGame.activate();
 }
 
 void GameFixture::clearStage(std::uint16_t hits, std::uint16_t escapes) {
@@ -43,7 +43,7 @@ void GameFixture::clearStage(std::uint16_t hits, std::uint16_t escapes) {
   state.firstLive = state.nextSlot;
   state.hits = hits;
   state.escapes = escapes;
-  game.tmDrop.fire();
+  game.dropTimer.fire();
 }
 
 int GameFixture::place(const std::string& text, std::uint8_t kind, double x, double y,
@@ -57,7 +57,7 @@ int GameFixture::place(const std::string& text, std::uint8_t kind, double x, dou
 }
 
 void GameFixture::type(const std::string& keys) {
-  for (char key : keys) game.FormKeyPress(key);
+  for (char key : keys) game.keyTyped(key);
 }
 
 void ScriptedGameFixture::queue(const Draws& draws) {
@@ -76,11 +76,11 @@ void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
 
 void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row, int stageCount,
                                      int startChoice) {
-  if (state.playing) game.menu.Quit1.activate();
+  if (state.playing) game.menu.closeGame.activate();
   dir.write("Stage.dat", stageFile(StageRows(static_cast<std::size_t>(stageCount), row)));
-  if (state.currentStage == 0) create();  // FormCreate has not run: it sets stage 1
+  if (state.currentStage == 0) startUp();  // start-up has not run: it sets stage 1
   game.stageSelection.select(startChoice);
-  game.SelectStageOk();
+  game.flow.applySelectedStage();
   newGame();
 }
 

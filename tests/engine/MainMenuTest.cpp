@@ -18,11 +18,11 @@ void flatten(const MenuItem& item, int depth, std::vector<std::pair<int, const M
 class MainMenuAtStart : public GameFixture {};
 
 TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
-  create();
+  startUp();
   // The window checks the zoom it shows, 1 at first.
-  game.menu.Zoom1x.setChecked(true);
+  game.menu.zoomItem(1).setChecked(true);
   std::vector<std::pair<int, const MenuItem*>> items;
-  flatten(game.menu.Bar, 1, items);
+  flatten(game.menu.bar, 1, items);
   ASSERT_EQ(items.size(), kMainMenuAtStart.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuRow& row = kMainMenuAtStart[i];

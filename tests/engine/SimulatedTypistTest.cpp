@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Scenario& s) { return out << s
 class SimulatedGame : public GameFixture {
  protected:
   void play(const Scenario& scenario) {
-    create();
+    startUp();
     chooseSource(scenario.source);
     newGame("Typist");
     Random typist(scenario.seed * 7919 + 1);
@@ -47,13 +47,13 @@ class SimulatedGame : public GameFixture {
     int produceElapsed = 0;
     std::uint32_t lastScore = 0;
     for (long step = 0; state.playing && step < kStepLimit; ++step) {
-      produceElapsed = game.tmProduce.enabled() ? produceElapsed + 50 : 0;
-      if (produceElapsed >= game.tmProduce.interval()) {
+      produceElapsed = game.produceTimer.enabled() ? produceElapsed + 50 : 0;
+      if (produceElapsed >= game.produceTimer.interval()) {
         produceElapsed = 0;
-        game.tmProduce.fire();
+        game.produceTimer.fire();
         checkInvariants("produce");
       }
-      game.tmDrop.fire();
+      game.dropTimer.fire();
       checkInvariants("drop");
       noticeNewWords(step);
       typeFor(step, typist);
@@ -80,9 +80,9 @@ class SimulatedGame : public GameFixture {
 
   void chooseSource(Source source) {
     if (source == Source::List) return;
-    game.menu.Random1.activate();
-    MenuItem* levels[] = {&game.menu.Amateur, &game.menu.Professional, &game.menu.Meniac,
-                          &game.menu.Qel};
+    game.menu.randomWords.activate();
+    MenuItem* levels[] = {&game.menu.amateur, &game.menu.professional, &game.menu.meniac,
+                          &game.menu.qel};
     levels[static_cast<int>(source) - 1]->activate();
   }
 
@@ -128,14 +128,14 @@ class SimulatedGame : public GameFixture {
       const std::size_t typed = state.target == index ? state.typedCount : 0;
       char next = text[typed];
       if (typist.real() < skill_.mistypeChance) next = static_cast<char>(next == '~' ? '!' : next + 1);
-      game.FormKeyPress(next);
+      game.keyTyped(next);
       checkInvariants("key");
       if (HasFatalFailure()) return;
     }
   }
 
   void checkInvariants(const char* after) {
-    if (!state.playing || !game.tmDrop.enabled()) return;
+    if (!state.playing || !game.dropTimer.enabled()) return;
     SCOPED_TRACE(std::string("after ") + after + " in stage " + std::to_string(state.currentStage));
     ASSERT_GE(state.firstLive, 1);
     ASSERT_LE(state.firstLive, state.nextSlot);
@@ -159,7 +159,7 @@ class SimulatedGame : public GameFixture {
     for (int index = state.nextSlot; index <= above; ++index) {
       ASSERT_EQ(state.slot(index).kind, kEmptySlot) << "slot " << index;
     }
-    ASSERT_EQ(game.lbLeftWords.text(), "Left: " + std::to_string(state.stageTotal - state.nextSlot + 1));
+    ASSERT_EQ(game.status.wordsLeftLabel.text(), "Left: " + std::to_string(state.stageTotal - state.nextSlot + 1));
     if (state.target == 0) {
       ASSERT_EQ(state.typedCount, 0);
       ASSERT_EQ(state.targetPriority, 0);

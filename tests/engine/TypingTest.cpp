@@ -11,7 +11,7 @@ namespace {
 class Typing : public GameFixture {
  protected:
   void SetUp() override {
-    create();
+    startUp();
     newGame();
   }
   // Gone words in the slots before, so the words under test sit in the
@@ -82,7 +82,7 @@ TEST_F(Typing, ACompletedWordVanishesScoresAndRedrawsTheGround) {
   EXPECT_DOUBLE_EQ(state.slot(cat).y, kGoneY);
   EXPECT_EQ(state.hits, 1);
   EXPECT_EQ(state.score, 13u);
-  EXPECT_EQ(game.lbScore.text(), "Score: 13");
+  EXPECT_EQ(game.status.scoreLabel.text(), "Score: 13");
   EXPECT_EQ(state.target, 0);
   EXPECT_EQ(canvas.rects().size(), 99u);
   EXPECT_EQ(canvas.texts().back().color, kFieldBackground);
@@ -95,8 +95,8 @@ TEST_F(Typing, ACompletedWordScoresItsKindsValueFourTimesForRandomWords) {
     std::uint8_t kind;
     std::uint32_t score;
   };
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
   const Case cases[] = {
       {list, kFaller, 46},          {list, kFastFaller, 92},      {list, kRapidFaller, 230},
       {list, kRightGlider, 69},     {list, kLeftGlider, 69},      {list, kRightDropper, 32},
@@ -104,7 +104,7 @@ TEST_F(Typing, ACompletedWordScoresItsKindsValueFourTimesForRandomWords) {
       {strings, kRapidFaller, 920}, {strings, kLeftGlider, 276},  {strings, kRightDropper, 128},
   };
   for (const auto& c : cases) {
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
     (game.menu.*c.source).activate();
     newGame();
     place("abcde", c.kind, 100, 100, 1.3);
@@ -129,7 +129,7 @@ TEST_F(Typing, OneKeyCompletesOneLetterWordsAndLocksTheNext) {
 // word asks for are its repairs.
 class RepairDraws : public ScriptedGameFixture {
  protected:
-  void SetUp() override { create(); }
+  void SetUp() override { startUp(); }
   int groundTotal() const {
     int total = 0;
     for (int cell = 1; cell <= Ground::kCells; ++cell) total += state.ground[cell];
@@ -145,10 +145,10 @@ TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold)
     std::string text;
     int repairs;
   };
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
-  const auto amateur = &MainMenu::Amateur, pro = &MainMenu::Professional, meniac = &MainMenu::Meniac,
-             qel = &MainMenu::Qel;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
+  const auto amateur = &MainMenu::amateur, pro = &MainMenu::professional, meniac = &MainMenu::meniac,
+             qel = &MainMenu::qel;
   const Case cases[] = {
       // Words from the list: threshold 3 whatever the level.
       {list, pro, kRapidFaller, "abcdefgh", 1},   {list, pro, kRiser, "abcdefgh", 2},
@@ -169,8 +169,8 @@ TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold)
       {strings, qel, kFastFaller, "abcdefghijk", 1},
   };
   for (const auto& c : cases) {
-    if (state.playing) game.menu.Quit1.activate();
-    game.menu.Random1.activate();  // the levels can be chosen only then
+    if (state.playing) game.menu.closeGame.activate();
+    game.menu.randomWords.activate();  // the levels can be chosen only then
     (game.menu.*c.level).activate();
     (game.menu.*c.source).activate();
     newGame();

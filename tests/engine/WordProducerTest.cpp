@@ -21,9 +21,9 @@ class WordProducer : public GameFixture {
   // dropper units, special budget), all standing still.
   void startStage(std::uint16_t fallers, std::uint16_t gliders, std::uint16_t droppers,
                   std::uint16_t special) {
-    if (state.playing) game.menu.Quit1.activate();
+    if (state.playing) game.menu.closeGame.activate();
     dir.write("Stage.dat", stageFile({{fallers, 0, gliders, 0, droppers, 0, special, 1000}}));
-    create();
+    startUp();
     newGame();
   }
   const StageRow& row() const { return state.stages[state.currentStage]; }
@@ -32,7 +32,7 @@ class WordProducer : public GameFixture {
   // character is free again for the next one.
   std::optional<DropWord> produceAndClear() {
     const int slot = state.nextSlot;
-    game.tmProduce.fire();
+    game.produceTimer.fire();
     if (state.nextSlot == slot) return std::nullopt;
     const DropWord produced = state.slot(slot);
     state.slot(slot).kind = kGone;
@@ -57,9 +57,9 @@ bool isBuiltInWord(std::string word) {
 
 TEST_F(WordProducer, RandomStringsFitTheirLevel) {
   const std::pair<MenuItem MainMenu::*, std::size_t> levels[] = {
-      {&MainMenu::Amateur, 4}, {&MainMenu::Professional, 6}, {&MainMenu::Meniac, 9}, {&MainMenu::Qel, 13}};
-  create();
-  game.menu.Random1.activate();
+      {&MainMenu::amateur, 4}, {&MainMenu::professional, 6}, {&MainMenu::meniac, 9}, {&MainMenu::qel, 13}};
+  startUp();
+  game.menu.randomWords.activate();
   for (const auto& [level, longest] : levels) {
     (game.menu.*level).activate();
     newGame();
@@ -76,12 +76,12 @@ TEST_F(WordProducer, RandomStringsFitTheirLevel) {
     }
     EXPECT_EQ(*lengths.begin(), 2u);
     EXPECT_EQ(*lengths.rbegin(), longest);
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
   }
 }
 
 TEST_F(WordProducer, ListWordsGrowLongerWithTheStage) {
-  create();
+  startUp();
   for (std::uint16_t stage : {1, 3}) {
     newGame();
     state.currentStage = stage;
@@ -91,14 +91,14 @@ TEST_F(WordProducer, ListWordsGrowLongerWithTheStage) {
       if (const auto word = produceAndClear()) longest = std::max(longest, word->text.size());
     }
     EXPECT_EQ(longest, stage == 1 ? 8u : 9u);
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
   }
 }
 
 TEST_F(WordProducer, FirstCharactersAreNeverShared) {
   startStage(40, 0, 0, 0);  // 52 first letters, upper and lower case, for 40 words
-  for (int i = 0; i < 5000 && game.tmProduce.enabled(); ++i) {
-    game.tmProduce.fire();
+  for (int i = 0; i < 5000 && game.produceTimer.enabled(); ++i) {
+    game.produceTimer.fire();
     // Standing words would refuse every later faller on top of them.
     state.slot(state.nextSlot - 1).y = 12.0 * state.nextSlot;
   }
@@ -106,20 +106,20 @@ TEST_F(WordProducer, FirstCharactersAreNeverShared) {
   std::set<char> firsts;
   for (int slot = 1; slot <= 40; ++slot) firsts.insert(state.slot(slot).text.front());
   EXPECT_EQ(firsts.size(), 40u);
-  EXPECT_EQ(game.lbLeftWords.text(), "Left: 0");
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), "Left: 0");
 }
 
 TEST_F(WordProducer, NoFreeFirstCharacterMeansNoWordAndNothingSpent) {
   dir.write("01.txt", "#one\n#two\n#three\n");
   startStage(5, 0, 0, 0);
-  game.tmProduce.fire();
+  game.produceTimer.fire();
   ASSERT_EQ(state.nextSlot, 2);
-  const std::string label = game.lbLeftWords.text();
-  game.tmProduce.fire();
+  const std::string label = game.status.wordsLeftLabel.text();
+  game.produceTimer.fire();
   EXPECT_EQ(state.nextSlot, 2);
   EXPECT_EQ(row().fallerCount, 4);
-  EXPECT_EQ(game.lbLeftWords.text(), label);
-  EXPECT_TRUE(game.tmProduce.enabled());
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), label);
+  EXPECT_TRUE(game.produceTimer.enabled());
 }
 
 TEST_F(WordProducer, KindsComeFromTheQuotasAndTheirBudgets) {
@@ -196,11 +196,11 @@ TEST_F(WordProducer, AWordOnTopOfItsKindIsRefusedButSpendsItsQuota) {
   for (int i = 0; i < 200 && !refused; ++i) {
     const int before = pool();
     const int slot = state.nextSlot;
-    const std::string label = game.lbLeftWords.text();
-    game.tmProduce.fire();  // droppers all start at the left or right edge, so they meet
+    const std::string label = game.status.wordsLeftLabel.text();
+    game.produceTimer.fire();  // droppers all start at the left or right edge, so they meet
     if (state.nextSlot == slot && pool() == before - 1) {
       refused = true;
-      EXPECT_EQ(game.lbLeftWords.text(), label);
+      EXPECT_EQ(game.status.wordsLeftLabel.text(), label);
     }
     for (int s = state.firstLive; s < state.nextSlot; ++s) {
       if (state.slot(s).text.size() > 1) state.slot(s).text[0] = static_cast<char>(0x80 + s % 100);
@@ -237,16 +237,16 @@ TEST_F(WordProducer, AimedFallersCoverTheLastStandingCell) {
 TEST_F(WordProducer, ExhaustedQuotasStillDeliverTheWordsOwed) {
   startStage(3, 0, 0, 0);
   state.stages[1].fallerCount = 0;
-  game.tmProduce.fire();
+  game.produceTimer.fire();
   EXPECT_EQ(state.slot(1).kind, kFaller);
   EXPECT_EQ(row().fallerCount, 0);
 }
 
 TEST_F(WordProducer, AWordFileThatCannotBeReadForAnyReasonGivesEveryStageTheBuiltInWords) {
-  game.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
-  create();
+  game.wordSource.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
+  startUp();
   EXPECT_EQ(state.words.size(), kBuiltInWordCount);
-  EXPECT_TRUE(game.menu.Auto1.checked());
+  EXPECT_TRUE(game.menu.autoWords.checked());
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_TRUE(desktop.errors.empty());
   newGame();
@@ -264,9 +264,9 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
       "No word of 01.txt is short enough for stage 1.\rStages that your words do not fit take the game's own words.";
   std::vector<bool> timersDuringNote;
   desktop.duringMessage = [&](const std::string& text) {
-    if (text == note) timersDuringNote.push_back(game.tmDrop.enabled() || game.tmProduce.enabled());
+    if (text == note) timersDuringNote.push_back(game.dropTimer.enabled() || game.produceTimer.enabled());
   };
-  create();
+  startUp();
   newGame();
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note}));
   const std::string atStageOne = nextWord();
@@ -282,10 +282,10 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
   ASSERT_FALSE(atStageThree.empty());
   atStageThree.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(atStageThree.front())));
   EXPECT_NE(std::find(fileWords.begin(), fileWords.end(), atStageThree), fileWords.end()) << atStageThree;
-  EXPECT_TRUE(game.menu.Auto1.checked()) << "the words score as list words";
-  EXPECT_FALSE(game.menu.Random1.checked());
+  EXPECT_TRUE(game.menu.autoWords.checked()) << "the words score as list words";
+  EXPECT_FALSE(game.menu.randomWords.checked());
 
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   desktop.messages.clear();
   newGame();
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note})) << "told again in the next game";
@@ -299,7 +299,7 @@ class ProducerDraws : public ScriptedGameFixture {
   // One produce tick: the word it placed, or nothing.
   std::optional<DropWord> produce() {
     const int slot = state.nextSlot;
-    game.tmProduce.fire();
+    game.produceTimer.fire();
     if (state.nextSlot == slot) return std::nullopt;
     return state.slot(slot);
   }
@@ -456,9 +456,9 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
     return first;
   };
   const Draw bang = drawBelow(94, 0), tilde = drawBelow(94, 93), b = drawBelow(94, 65);
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
-  const auto pro = &MainMenu::Professional;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
+  const auto pro = &MainMenu::professional;
   const Case cases[] = {
       // From the list: above 0.5 the first letter (a to z only) is upper-cased.
       {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5)}, "abcde"},
@@ -478,14 +478,14 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
       {list, pro, 1, {"avocado"}, "apple", kFaller, repeated(20, {}, {drawBelow(1, 0), drawReal(0.0)}), ""},
       // Random strings: random(M - 1) + 2 characters of random(94) + 33,
       // never too long for the stage.
-      {strings, &MainMenu::Amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},
+      {strings, &MainMenu::amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},
       {strings, pro, 1, {}, "", 0, {drawBelow(5, 0), tilde, bang}, "~!"},
-      {strings, &MainMenu::Meniac, 1, {}, "", 0, {drawBelow(8, 0), b, b}, "bb"},
-      {strings, &MainMenu::Qel, 1, {}, "", 0, repeated(13, {drawBelow(12, 11)}, {b}), std::string(13, 'b')},
+      {strings, &MainMenu::meniac, 1, {}, "", 0, {drawBelow(8, 0), b, b}, "bb"},
+      {strings, &MainMenu::qel, 1, {}, "", 0, repeated(13, {drawBelow(12, 11)}, {b}), std::string(13, 'b')},
   };
-  create();
+  startUp();
   for (const auto& c : cases) {
-    if (state.playing) game.menu.Quit1.activate();
+    if (state.playing) game.menu.closeGame.activate();
     (game.menu.*c.source).activate();
     (game.menu.*c.level).activate();
     // Set before the stage starts, which looks for list words that fit it.
@@ -599,7 +599,7 @@ TEST_F(AimedDraws, AnAimedFallerCoversItsCellWithinTheField) {
 TEST_F(AimedDraws, ARunLastsStagePlusFiveWordsCarriesOnAndEndsWithTheFallers) {
   // Stage 1: twenty fallers; stage 2: two fallers and five gliders.
   dir.write("Stage.dat", stageFile({{20, 200, 0, 170, 0, 160, 0, 1000}, {2, 200, 5, 170, 0, 160, 0, 1000}}));
-  create();
+  startUp();
   newGame();
   state.words = {"abcde"};
   leaveStanding(19);

@@ -37,9 +37,9 @@ class ComposedTyping : public ::testing::Test {
       if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->accept();
     });
     answer.start(10);
-    window.game().menu.NewGame1.click();
+    window.game().menu.newGame.click();
     answer.stop();
-    window.game().tmProduce.fire();
+    window.game().produceTimer.fire();
   }
 
  private:

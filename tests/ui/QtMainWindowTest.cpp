@@ -45,9 +45,9 @@ TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
     EXPECT_FALSE(font.italic()) << i;
   }
 
-  window.game().lbScore.setText("Score: 1234");
-  window.game().lbScore.setFontColor(rgb(1, 2, 3));
-  window.game().lbScore.show();
+  window.game().status.scoreLabel.setText("Score: 1234");
+  window.game().status.scoreLabel.setFontColor(rgb(1, 2, 3));
+  window.game().status.scoreLabel.show();
   EXPECT_EQ(labels.at(0)->text(), "Score: 1234");
   EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
   EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));

@@ -93,7 +93,7 @@ TEST(StatisticsDialog, OpensFromTheGameMenu) {
     shown = dialog->noGameLabel().isVisible();
     dialog->okButton().click();
   });
-  window.game().menu.Statistics1.click();
+  window.game().menu.statistics.click();
   EXPECT_TRUE(shown);
 }
 

@@ -11,12 +11,12 @@ namespace {
 class DropTick : public GameFixture {
  protected:
   void SetUp() override {
-    create();
+    startUp();
     newGame();
-    game.tmProduce.setEnabled(false);
+    game.produceTimer.setEnabled(false);
     state.words = {"wxyz"};
   }
-  void tick() { game.tmDrop.fire(); }
+  void tick() { game.dropTimer.fire(); }
   void setPoints(int slot, std::array<std::uint16_t, 7> points, std::uint8_t next) {
     state.slot(slot).dropPoints = points;
     state.slot(slot).nextDrop = next;
@@ -29,7 +29,7 @@ TEST_F(DropTick, NothingToMoveDoesNothing) {
   tick();
   EXPECT_TRUE(canvas.texts().empty());
   EXPECT_EQ(state.firstLive, 1);
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_TRUE(game.dropTimer.enabled());
 }
 
 TEST_F(DropTick, ARightDropperReleasesBetweenItsPoints) {
@@ -93,7 +93,7 @@ TEST_F(DropTick, ARiserLaunchesOneDropperPerTick) {
 
 TEST_F(DropTick, AnEscapedTargetFallerReleasesTheLockAndWearsTheGround) {
   const int faller = place("wolf", kFaller, 80, 468, 1);
-  game.FormKeyPress('w');
+  game.keyTyped('w');
   ASSERT_EQ(state.target, faller);
   tick();
   EXPECT_EQ(state.slot(faller).kind, kGone);
@@ -127,9 +127,9 @@ TEST_F(DropTick, TheLastGroundCellEndsTheGameAtOnce) {
   place("zero", kRightGlider, 780, 100, 100);
   tick();
   EXPECT_EQ(state.escapes, 0) << "the last word is not counted";
-  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_FALSE(game.dropTimer.enabled());
   EXPECT_EQ(desktop.messages.back().rfind("Game over!", 0), 0u);
-  EXPECT_EQ(state.scores.count, 1);
+  EXPECT_EQ(game.highScores.table().count, 1);
 }
 
 TEST_F(DropTick, AStageEndsWhenEveryWordIsGone) {
@@ -143,13 +143,13 @@ TEST_F(DropTick, AStageEndsWhenEveryWordIsGone) {
   EXPECT_EQ(state.slot(first).kind, kEmptySlot) << "the next stage empties the slots";
   EXPECT_EQ(state.currentStage, 2);
   EXPECT_EQ(desktop.messages.back(), "Stage 2");
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_TRUE(game.dropTimer.enabled());
 }
 
 TEST_F(DropTick, TheTargetIsDrawnWithItsTypedPartAfterTheMove) {
   place("moth", kFaller, 80, 100, 2);
-  game.FormKeyPress('m');
-  game.FormKeyPress('o');
+  game.keyTyped('m');
+  game.keyTyped('o');
   canvas.clear();
   tick();
   ASSERT_GE(canvas.texts().size(), 2u);
@@ -178,9 +178,9 @@ class ReleaseDraws : public ScriptedGameFixture {
   void SetUp() override {
     // Faller speed 2.0, dropper speed 1.6.
     startStage({20, 200, 0, 170, 5, 160, 0, 1000});
-    game.tmProduce.setEnabled(false);
+    game.produceTimer.setEnabled(false);
   }
-  void tick() { game.tmDrop.fire(); }
+  void tick() { game.dropTimer.fire(); }
   // A dropper or riser standing still at (x, y), at its drop point `next`.
   int placeParent(const std::string& text, std::uint8_t kind, double x, double y,
                   std::array<std::uint16_t, 7> points, std::uint8_t next, double speed = 0) {
