@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 
-#include "engine/GameDialogs.h"
 #include "engine/Game.h"
+#include "engine/GameDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/ScriptedDesktop.h"

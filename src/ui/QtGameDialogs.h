@@ -6,11 +6,11 @@
 
 namespace corvane {
 
+class AboutDialog;
 class Game;
-class TfmAbout;
-class TfmScore;
-class TfmSelectStage;
-class TfmStatistics;
+class ScoreListDialog;
+class StageDialog;
+class StatisticsDialog;
 
 // The game's dialogs as Qt windows over the main window. Each is made the
 // first time it is shown, which keeps start-up light, and then lives as long
@@ -29,17 +29,17 @@ class QtGameDialogs : public GameDialogs {
   void closeMainWindow() override;
 
  private:
-  TfmAbout& about();
-  TfmSelectStage& selectStage();
-  TfmScore& score();
-  TfmStatistics& statistics();
+  AboutDialog& aboutDialog();
+  StageDialog& stageDialog();
+  ScoreListDialog& scoreListDialog();
+  StatisticsDialog& statisticsDialog();
 
   QWidget& mainWindow_;
   Game* game_ = nullptr;
-  TfmAbout* fmAbout_ = nullptr;
-  TfmSelectStage* fmSelectStage_ = nullptr;
-  TfmScore* fmScore_ = nullptr;
-  TfmStatistics* fmStatistics_ = nullptr;
+  AboutDialog* aboutDialog_ = nullptr;
+  StageDialog* stageDialog_ = nullptr;
+  ScoreListDialog* scoreListDialog_ = nullptr;
+  StatisticsDialog* statisticsDialog_ = nullptr;
 };
 
 }  // namespace corvane

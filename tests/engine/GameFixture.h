@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameDialogs.h"
 #include "engine/Game.h"
+#include "engine/GameDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ui/QtMainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace corvane {
 namespace {
@@ -29,7 +29,7 @@ class ComposedTyping : public ::testing::Test {
 
   // New Game, a name in the box, OK on the stage's message, and the first
   // word on the field.
-  void startGame(QtMainWindow& window) {
+  void startGame(MainWindow& window) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
       QWidget* box = QApplication::activeModalWidget();
@@ -48,7 +48,7 @@ class ComposedTyping : public ::testing::Test {
 };
 
 TEST_F(ComposedTyping, ACommittedAccentedLetterLocksTheWordItStarts) {
-  QtMainWindow window(1, 1);
+  MainWindow window(1, 1);
   startGame(window);
   GameState& state = window.game().state;
   ASSERT_EQ(state.slot(1).text, "\xE9t\xE9");

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "ui/QtMainWindow.h"
-#include "ui/TfmAbout.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
 
@@ -44,7 +44,7 @@ class ZoomedWindow : public ::testing::Test {
   ~ZoomedWindow() override { zoomApplicationFont(1); }
 
   // The window lays itself out anew as a player sees it, on the screen.
-  static void show(QtMainWindow& window) {
+  static void show(MainWindow& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -82,7 +82,7 @@ class ZoomedWindow : public ::testing::Test {
 };
 
 TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEntry) {
-  QtMainWindow window(1);
+  MainWindow window(1);
   show(window);
   MainMenu& menu = window.game().menu;
   MenuItem* const entries[] = {&menu.zoomItem(1), &menu.zoomItem(2), &menu.zoomItem(3)};
@@ -104,14 +104,14 @@ TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEnt
 }
 
 TEST_F(ZoomedWindow, StartsAtTheZoomAskedFor) {
-  QtMainWindow window(3);
+  MainWindow window(3);
   EXPECT_TRUE(window.game().menu.zoomItem(3).checked());
   EXPECT_FALSE(window.game().menu.zoomItem(1).checked());
   EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1662));
 }
 
 TEST_F(ZoomedWindow, ShowsEveryGamePixelAsAnExactSquare) {
-  QtMainWindow window(2);
+  MainWindow window(2);
   drawWords(window.game().field);
   EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 2));
 
@@ -122,7 +122,7 @@ TEST_F(ZoomedWindow, ShowsEveryGamePixelAsAnExactSquare) {
 // The game redraws small parts of the field; a part that starts or ends
 // inside a game pixel must still show that pixel whole.
 TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
-  QtMainWindow window(3);
+  MainWindow window(3);
   FieldView& view = window.fieldView();
   drawWords(window.game().field);
   const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -134,13 +134,13 @@ TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
 }
 
 TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
-  QtMainWindow window(1);
+  MainWindow window(1);
   // A dialog is made when first shown: open About once and close it.
   QTimer::singleShot(0, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
   window.game().menu.about.activate();
-  auto* about = window.findChild<TfmAbout*>();
+  auto* about = window.findChild<AboutDialog*>();
   ASSERT_NE(about, nullptr);
   const QSize size = about->size();
   const QPoint mailPlace = about->mailLabel().pos();
@@ -156,7 +156,7 @@ TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
 }
 
 TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack) {
-  QtMainWindow window(2);
+  MainWindow window(2);
   show(window);
   MenuItem& fullScreen = window.game().menu.fullScreen;
 
@@ -185,7 +185,7 @@ TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack
 }
 
 TEST_F(ZoomedWindow, ThePauseSignCoversTheFieldButNeverItsImage) {
-  QtMainWindow window(2);
+  MainWindow window(2);
   Game& game = window.game();
   drawWords(game.field);
   game.state.playing = true;

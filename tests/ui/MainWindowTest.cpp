@@ -8,13 +8,13 @@
 #include <QMenuBar>
 
 #include "../engine/MainMenuTable.h"
-#include "ui/QtMainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace corvane {
 namespace {
 
-TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
-  QtMainWindow window;
+TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
+  MainWindow window;
 
   EXPECT_EQ(window.windowTitle(), "QEL's Corvane     Version 1.01");
   EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
@@ -29,8 +29,8 @@ TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   EXPECT_EQ(menus.at(3)->text(), "&Help");
 }
 
-TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
-  QtMainWindow window;
+TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
+  MainWindow window;
   const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
@@ -67,8 +67,8 @@ void flatten(const QList<QAction*>& actions, int depth, std::vector<Entry>& out)
   }
 }
 
-TEST(QtMainWindow, ItsMenuBarShowsTheWholeMainMenu) {
-  QtMainWindow window(1);
+TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
+  MainWindow window(1);
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());

@@ -25,11 +25,11 @@ namespace corvane {
 //
 // The window, its menus and the game's dialogs are shown at a whole-number
 // zoom; in full screen the field sits in the middle of the window colour.
-class QtMainWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
   // Without a zoom the window takes one that suits its screen; without a
   // seed the game's random draws start from the time of day.
-  explicit QtMainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
+  explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
 
   Game& game() { return game_; }
   FieldView& fieldView() { return *view_; }
