@@ -26,7 +26,9 @@ struct GameState;
 // first move in the next one. Then the run of gone words at the low end is
 // skipped, a finished stage goes to the game's flow, and the target is
 // drawn with its typed part. It touches the slots, the ground, the field
-// and the statistics' playing time.
+// and the statistics, beeps when a faller lowers the ground, places the
+// released words through WordProducer, and hands a finished stage or a lost
+// game to GameFlow.
 class WordMover {
  public:
   WordMover(GameState& state, WordSource& words, WordProducer& producer, GameFlow& flow, Canvas& field,

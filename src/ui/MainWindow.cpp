@@ -23,7 +23,7 @@ namespace corvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("QEL's Corvane     Version 1.01");
+const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
 constexpr int kClientHeight = 554;
 // The status strip above the field.
 constexpr QPoint kFieldTopLeft(0, 54);
@@ -37,7 +37,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, random_),
       view_(new FieldView(field_.image(), kFieldTopLeft, this)) {
-  setWindowTitle(kCaption);
+  setWindowTitle(kWindowTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_InputMethodEnabled);

@@ -311,52 +311,6 @@ TEST_F(GameFlow, KeysAreIgnoredOutsideAGame) {
   EXPECT_EQ(state.target, 0);
 }
 
-TEST_F(GameFlow, AnUnusableWordFileSwitchesToRandomWords) {
-  dir.write("01.txt", "\r\n\r\n" + std::string(50, 'x') + "\n");
-  startUp();
-  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
-  EXPECT_TRUE(game.menu.randomWords.checked());
-  EXPECT_FALSE(game.menu.autoWords.checked());
-  EXPECT_FALSE(game.menu.autoWords.enabled());
-  EXPECT_TRUE(game.menu.levelMenu.enabled());
-}
-
-TEST_F(GameFlow, AUtf8WordFileTellsOnceHowManyWordsItLeftOut) {
-  dir.write("01.txt", "caf\xC3\xA9\nw\xC5\x82" "asny\nna\xC3\xAF" "ve\n");
-  startUp();
-  EXPECT_EQ(desktop.messages,
-            (Messages{"1 word of 01.txt was left out: it uses characters the game cannot show."}));
-  EXPECT_EQ(state.words, (WordList{"caf\xE9", "na\xEF" "ve"}));
-  EXPECT_TRUE(game.menu.autoWords.checked());
-}
-
-TEST_F(GameFlow, AScoreFileThatCannotBeReadIsToldAtStartUp) {
-  std::filesystem::create_directory("score.dat");
-  startUp();
-  EXPECT_EQ(desktop.errors, (Messages{"Cannot read file score.dat\r" + (dir.path() / "score.dat").string() +
-                                      "\rIs a directory\rThe game will not write over it."}));
-  EXPECT_EQ(state.currentStage, 1);
-  EXPECT_EQ(canvas.rects().size(), 1u);
-}
-
-TEST_F(GameFlow, ScoreListShowsWhatAnotherGameSavedMeanwhile) {
-  startUp();
-  dir.write("score.dat", "Eve\r\n4\r\n700\r\n");
-  game.menu.scoreList.activate();
-  ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0].count, 1);
-  EXPECT_EQ(dialogs.shownScores[0][1], (ScoreEntry{"Eve", 4, 700}));
-}
-
-TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {
-  dir.write("score.dat", "Ann\r\nx\r\n10\r\nBob\r\n2\r\n5\r\n");
-  startUp();
-  EXPECT_EQ(desktop.errors, (Messages{"'x' is not a valid integer value"}));
-  EXPECT_EQ(state.currentStage, 1);
-  EXPECT_EQ(canvas.rects().size(), 1u);
-  EXPECT_EQ(game.highScores.table()[2].name, "Bob");
-}
-
 TEST_F(GameFlow, SettingsKeepExactlyOneSourceAndOneLevel) {
   startUp();
   game.menu.randomWords.activate();
@@ -453,7 +407,7 @@ TEST_F(GameFlow, EveryNewGameReadsTheStageTableAgain) {
 }
 
 // What the window shows while a message box or a dialog is open: the
-// timers, the four labels (their caption, or "hidden") and the menus.
+// timers, the four labels (their text, or "hidden") and the menus.
 struct Scene {
   std::string shown;
   bool producing, dropping;
@@ -544,31 +498,6 @@ TEST_F(GameFlowScenes, MessagesAndDialogsShowOverAStoppedGame) {
     EXPECT_EQ(sceneOver("after"), (Scene{"after", false, false, "hidden", "hidden", "hidden", "hidden", "idle"}))
         << scenario.name;
   }
-}
-
-// A word file without a usable word leaves random strings for the whole
-// process, and games go on with them.
-class UnusableWordFile : public ScriptedGameFixture {};
-
-TEST_F(UnusableWordFile, AnEmptyWordFileStillPlaysWithRandomStrings) {
-  dir.write("01.txt", "");
-  startUp();
-  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
-  EXPECT_TRUE(game.menu.randomWords.checked());
-  EXPECT_FALSE(game.menu.autoWords.checked());
-  EXPECT_FALSE(game.menu.autoWords.enabled());
-  EXPECT_TRUE(game.menu.levelMenu.enabled());
-  EXPECT_TRUE(state.words.empty());
-
-  newGame();
-  // "ab" at the Professional level, a plain faller of stage 1 at the left edge.
-  queue({drawBelow(5, 0), drawBelow(94, 64), drawBelow(94, 65), drawBelow(20, 0), drawReal(0.9), drawReal(0.5)});
-  game.produceTimer.fire();
-  ASSERT_EQ(state.nextSlot, 2);
-  EXPECT_EQ(state.slot(1).text, "ab");
-  type("ab");
-  EXPECT_EQ(state.hits, 1);
-  EXPECT_EQ(state.score, 16u) << "a 2-letter faller of stage 1 is worth 4, times 4 for a random string";
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuRow& row = kMainMenuAtStart[i];
     const auto& [depth, item] = items[i];
-    EXPECT_EQ(depth, row.depth) << row.caption;
-    EXPECT_EQ(item->text(), row.caption);
-    EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.caption;
-    EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.caption;
-    EXPECT_EQ(item->enabled(), row.enabled) << row.caption;
-    EXPECT_EQ(item->checked(), row.checked) << row.caption;
+    EXPECT_EQ(depth, row.depth) << row.text;
+    EXPECT_EQ(item->text(), row.text);
+    EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.text;
+    EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.text;
+    EXPECT_EQ(item->enabled(), row.enabled) << row.text;
+    EXPECT_EQ(item->checked(), row.checked) << row.text;
   }
 }
 

@@ -75,15 +75,15 @@ TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const testing::MenuRow& row = testing::kMainMenuAtStart[i];
     const auto& [depth, action] = entries[i];
-    EXPECT_EQ(depth, row.depth) << row.caption;
-    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), row.caption);
+    EXPECT_EQ(depth, row.depth) << row.text;
+    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), row.text);
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
     QStringList expected;
     for (const std::string& key : row.keys) expected << QString::fromStdString(key);
-    EXPECT_EQ(keys, expected) << row.caption;
-    EXPECT_EQ(action->isEnabled(), row.enabled) << row.caption;
-    EXPECT_EQ(action->isChecked(), row.checked) << row.caption;
+    EXPECT_EQ(keys, expected) << row.text;
+    EXPECT_EQ(action->isEnabled(), row.enabled) << row.text;
+    EXPECT_EQ(action->isChecked(), row.checked) << row.text;
   }
 }
 
