@@ -44,7 +44,7 @@ void drawEntry(Canvas& canvas, int entry, const ScoreEntry& result) {
 
 }  // namespace
 
-void DrawScoreList(const ScoreTable& table, Canvas& canvas) {
+void drawScoreList(const ScoreTable& table, Canvas& canvas) {
   erase(canvas);
   canvas.setBrushStyle(BrushStyle::Clear);
   canvas.setFontName("Tahoma");

@@ -32,7 +32,7 @@ void ScoreListDialog::showModal(const ScoreTable& scores) {
 }
 
 void ScoreListDialog::drawTable(const ScoreTable& scores) {
-  DrawScoreList(scores, canvas_);
+  drawScoreList(scores, canvas_);
   tableImage_->update();
 }
 

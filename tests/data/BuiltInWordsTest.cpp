@@ -15,13 +15,13 @@
 namespace corvane {
 namespace {
 
-std::string LettersOf(std::string_view word) {
+std::string lettersOf(std::string_view word) {
   std::string letters;
   std::ranges::remove_copy(word, std::back_inserter(letters), '-');
   return letters;
 }
 
-bool IsWellFormed(std::string_view word) {
+bool isWellFormed(std::string_view word) {
   const bool allowed =
       std::ranges::all_of(word, [](char c) { return c == '-' || (c >= 'a' && c <= 'z'); });
   return allowed && !word.empty() && word.front() != '-' && word.back() != '-' &&
@@ -34,10 +34,10 @@ TEST(BuiltInWords, TableKeepsItsShapeAndFillsAListInTableOrder) {
   std::set<char> initials;
   for (std::size_t i = 0; i < kBuiltInWords.size(); ++i) {
     const std::string_view word = kBuiltInWords[i];
-    EXPECT_TRUE(IsWellFormed(word)) << "entry " << i << ": \"" << word << '"';
+    EXPECT_TRUE(isWellFormed(word)) << "entry " << i << ": \"" << word << '"';
     // Strictly rising letters also mean no two entries share their letters.
     if (i > 0) {
-      EXPECT_LT(LettersOf(kBuiltInWords[i - 1]), LettersOf(word)) << "entry " << i;
+      EXPECT_LT(lettersOf(kBuiltInWords[i - 1]), lettersOf(word)) << "entry " << i;
     }
     ++hyphenCounts[static_cast<std::size_t>(std::ranges::count(word, '-'))];
     ++lengthCounts[word.size()];
