@@ -74,16 +74,19 @@ void Typing::keyTyped(char key) {
   statistics_.key(lockOnto(key));
 }
 
+// Every key scans the whole stage: the state is held in a local so that the
+// loop keeps its bounds in registers.
 bool Typing::lockOnto(char key) {
+  GameState& state = state_;
   bool locked = false;
-  for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
-    const DropWord& word = state_.slot(index);
+  for (int index = state.firstLive; index < state.nextSlot; ++index) {
+    const DropWord& word = state.slot(index);
     if (!isLive(word.kind) || word.text.empty() || word.text.front() != key) continue;
     const std::uint8_t priority = lockPriority(word.kind);
-    if (priority <= state_.targetPriority) continue;
-    state_.target = static_cast<std::uint16_t>(index);
-    state_.typedCount = 1;
-    state_.targetPriority = priority;
+    if (priority <= state.targetPriority) continue;
+    state.target = static_cast<std::uint16_t>(index);
+    state.typedCount = 1;
+    state.targetPriority = priority;
     locked = true;
     if (word.text.size() == 1) completeOneLetterWord(index);
   }
