@@ -25,8 +25,14 @@ namespace {
 
 const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
 constexpr int kClientHeight = 554;
-// The status strip above the field.
+// The status strip above the field, and where each label in it starts: a
+// label's slot ends where the next one starts, the last at the window's edge.
 constexpr QPoint kFieldTopLeft(0, 54);
+constexpr int kLabelTop = 16;
+constexpr int kPlayerNameLeft = 40;
+constexpr int kStageLeft = 280;
+constexpr int kScoreLeft = 460;
+constexpr int kWordsLeftLeft = 640;
 static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View menu has an entry for every zoom");
 
 }  // namespace
@@ -83,10 +89,11 @@ void MainWindow::pauseWhenTheDesktopTakesFocus() {
 
 void MainWindow::showStatusLabels() {
   const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
-  bindLabel(game_.status.scoreLabel, *view_, {460, 16}, font);
-  bindLabel(game_.status.stageLabel, *view_, {280, 16}, font);
-  bindLabel(game_.status.playerNameLabel, *view_, {40, 16}, font);
-  bindLabel(game_.status.wordsLeftLabel, *view_, {640, 16}, font);
+  StatusLabels& status = game_.status;
+  bindLabel(status.scoreLabel, *view_, {kScoreLeft, kLabelTop}, kWordsLeftLeft - kScoreLeft, font);
+  bindLabel(status.stageLabel, *view_, {kStageLeft, kLabelTop}, kScoreLeft - kStageLeft, font);
+  bindLabel(status.playerNameLabel, *view_, {kPlayerNameLeft, kLabelTop}, kStageLeft - kPlayerNameLeft, font);
+  bindLabel(status.wordsLeftLabel, *view_, {kWordsLeftLeft, kLabelTop}, kFieldWidth - kWordsLeftLeft, font);
 }
 
 void MainWindow::wireViewMenu() {
@@ -109,6 +116,7 @@ void MainWindow::setZoom(int zoom) {
   zoomApplicationFont(zoom);
   view_->setZoom(zoom);
   zoomWidgetTree(*view_, zoom);
+  for (SlotLabel* label : view_->findChildren<SlotLabel*>()) label->setScale(zoom);
   const QSize client = QSize(kFieldWidth, kClientHeight) * zoom;
   view_->setFixedSize(client);
   if (isFullScreen()) return;
