@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "field/FieldColors.h"
@@ -175,14 +177,27 @@ void MainWindow::changeEvent(QEvent* event) {
   if (isMinimized()) game_.pause.begin();
 }
 
+// The boxes of start-up wait until the window is on screen, to show
+// centred on it.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) windowHandle()->installEventFilter(this);
+}
+
 void MainWindow::childEvent(QChildEvent* event) {
   QMainWindow::childEvent(event);
   if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
 }
 
-// A dialog takes the zoom just before it shows, whenever it was made.
+// A dialog takes the zoom just before it shows, whenever it was made. The
+// first time the window is exposed, the boxes that waited for it show, once
+// the exposure is handled.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { desktop_.ownerShown(); });
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
