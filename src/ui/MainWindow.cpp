@@ -17,6 +17,7 @@
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
 #include "ui/QtText.h"
+#include "ui/ScaledStyle.h"
 #include "ui/TimerBinding.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
@@ -116,6 +117,7 @@ void MainWindow::showPauseOverPlay() {
 void MainWindow::setZoom(int zoom) {
   for (int item = kSmallestZoom; item <= kLargestZoom; ++item) game_.menu.zoomItem(item).setChecked(item == zoom);
   zoomApplicationFont(zoom);
+  zoomApplicationStyle(zoom);
   view_->setZoom(zoom);
   zoomWidgetTree(*view_, zoom);
   for (SlotLabel* label : view_->findChildren<SlotLabel*>()) label->setScale(zoom);

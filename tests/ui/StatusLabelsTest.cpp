@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/MainWindow.h"
+#include "ui/ScaledStyle.h"
 #include "ui/SlotLabel.h"
 #include "ui/WidgetZoom.h"
 
@@ -36,7 +37,10 @@ constexpr Slot kSlots[] = {
 
 class StatusLabelSlots : public ::testing::Test {
  protected:
-  ~StatusLabelSlots() override { zoomApplicationFont(1); }
+  ~StatusLabelSlots() override {
+    zoomApplicationFont(1);
+    zoomApplicationStyle(1);
+  }
 
   MainWindow window{1};
 };
