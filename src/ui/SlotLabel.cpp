@@ -1,5 +1,6 @@
 #include "ui/SlotLabel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -37,7 +38,9 @@ void SlotLabel::layOut() {
   scaled.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() * scale_)));
   const QFont fitted = fontFittingWidth(scaled, text(), slotWidth_ * scale_);
   if (font() != fitted) setFont(fitted);
-  move(std::lround(topLeft_.x() * scale_), std::lround(topLeft_.y() * scale_));
+  // A smaller font sits lower, on the line the other labels' text stands on.
+  const int sink = QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
+  move(std::lround(topLeft_.x() * scale_), std::lround(topLeft_.y() * scale_) + sink);
   adjustSize();
 }
 

@@ -15,7 +15,7 @@ QFont fontFittingWidth(QFont font, const QString& text, qreal width);
 // A status label in its slot of the strip above the field. It starts at
 // the slot's left edge in its font; a text too wide for the slot, such as
 // a long name of wide letters, takes a smaller font, so that it ends before
-// the next label. Place and slot are in game pixels; the strip's scale
+// the next label, and keeps to the line the other labels' text stands on. Place and slot are in game pixels; the strip's scale
 // turns them into screen pixels.
 class SlotLabel : public QLabel {
  public:

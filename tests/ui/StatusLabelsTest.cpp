@@ -1,8 +1,9 @@
 // No status label reaches the next one at any zoom, whatever the longest
-// text it may show, a name of ten of the widest letters included; a text
-// that fits keeps the labels' own 16-pixel font.
+// text it may show, a name of ten of the widest letters included, and all
+// stand on one line; a text that fits keeps the labels' own 16-pixel font.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <string>
 
@@ -60,6 +61,9 @@ TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
     status.setPlayerName(name);
     for (const int zoom : {1, 2, 3}) {
       window.game().menu.zoomItem(zoom).activate();
+      QFont labelsFont = window.fieldView().findChild<SlotLabel*>()->font();
+      labelsFont.setPixelSize(16 * zoom);
+      const int baseline = 16 * zoom + QFontMetrics(labelsFont).ascent();
       for (const Slot& slot : kSlots) {
         SCOPED_TRACE(std::string(slot.caption) + " with the name " + name + " at zoom " + std::to_string(zoom));
         SlotLabel* label = labelCaptioned(window, slot.caption);
@@ -67,6 +71,7 @@ TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
         EXPECT_EQ(label->x(), slot.left * zoom);
         EXPECT_LE(label->x() + label->width(), slot.nextLeft * zoom);
         EXPECT_GE(label->width(), label->sizeHint().width()) << "the whole text shows";
+        EXPECT_EQ(label->y() + QFontMetrics(label->font()).ascent(), baseline);
       }
     }
   }
