@@ -15,6 +15,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ScaledStyle.h"
+#include "ui/ScoreListDialog.h"
 #include "ui/StageDialog.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
@@ -159,6 +160,22 @@ TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
     EXPECT_EQ(about->mailLabel().pos(), mailPlace * zoom) << zoom;
     EXPECT_EQ(about->mailLabel().font().pixelSize(), 16 * zoom) << zoom;
     about->hide();
+  }
+}
+
+// A window that cannot change its size tells the window manager so, with a
+// least and a largest size alike and no maximise button, at every zoom.
+TEST_F(ZoomedWindow, FixedSizeDialogsSayTheirSizeIsFixed) {
+  MainWindow window(1);
+  QDialog* const dialogs[] = {new AboutDialog("player@example.org", &window), new ScoreListDialog(&window)};
+  for (const int zoom : {1, 2, 3}) {
+    window.game().menu.zoomItem(zoom).activate();
+    for (QDialog* dialog : dialogs) {
+      dialog->show();
+      EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->windowTitle().toStdString() << zoom;
+      EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+      dialog->hide();
+    }
   }
 }
 
