@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QMainWindow>
+#include <QShowEvent>
 #include <cstdint>
 #include <optional>
 #include <string>
