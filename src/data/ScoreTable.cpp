@@ -16,29 +16,62 @@ constexpr std::size_t kLinesPerEntry = 3;
 constexpr std::uint32_t kLargestStageValue = 2147483647;
 constexpr std::uint32_t kLargestScore = 4294967295;
 
-// Only the form the game writes is a number: unsigned decimal digits, with
-// no blanks, sign or hexadecimal, within the field's range.
-std::optional<std::uint32_t> decimalValue(std::string_view line, std::uint32_t largest) {
-  std::uint32_t value = 0;
-  const char* const end = line.data() + line.size();
-  const auto [stop, error] = std::from_chars(line.data(), end, value);
-  if (error != std::errc{} || stop != end || value > largest) return std::nullopt;
-  return value;
+// A hand-edited number reads as the classic desktop toolkit read it:
+// leading blanks, then a sign, then decimal digits or, after "$" or "0x",
+// hexadecimal ones, and nothing after them. A negative value or one past the
+// field's range is not a number for the table.
+std::optional<std::uint32_t> numberValue(std::string_view line, std::uint32_t largest) {
+  std::size_t at = line.find_first_not_of(' ');
+  if (at == std::string_view::npos) return std::nullopt;
+  bool negative = false;
+  if (line[at] == '+' || line[at] == '-') negative = line[at++] == '-';
+  int base = 10;
+  const std::string_view rest = line.substr(at);
+  if (rest.starts_with('$')) {
+    base = 16;
+    at += 1;
+  } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
+    base = 16;
+    at += 2;
+  }
+  // Unsigned from_chars takes neither a sign nor blanks: only digits pass.
+  const std::string_view digits = line.substr(at);
+  std::uint64_t value = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+  if (error != std::errc{} || stop != end || value > largest || (negative && value != 0)) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
 }
 
-// Reads numbers, remembering the first line that was not one.
+// Reads numbers, remembering the first line that was not one and counting
+// the others.
 class NumberReader {
  public:
   std::uint32_t read(const std::string& line, std::uint32_t largest) {
-    const auto value = decimalValue(line, largest);
-    if (!value && !message_) message_ = "'" + line + "' is not a valid integer value";
+    const auto value = numberValue(line, largest);
+    if (!value) {
+      if (firstBadLine_) {
+        ++otherBadLines_;
+      } else {
+        firstBadLine_ = line;
+      }
+    }
     return value.value_or(0);
   }
 
-  const std::optional<std::string>& message() const { return message_; }
+  std::optional<std::string> message() const {
+    if (!firstBadLine_) return std::nullopt;
+    std::string message = "'" + *firstBadLine_ + "' is not a valid integer value";
+    if (otherBadLines_ == 1) message += "\r1 more line is not a valid integer value either.";
+    if (otherBadLines_ > 1) {
+      message += "\r" + std::to_string(otherBadLines_) + " more lines are not valid integer values either.";
+    }
+    return message;
+  }
 
  private:
-  std::optional<std::string> message_;
+  std::optional<std::string> firstBadLine_;
+  std::size_t otherBadLines_ = 0;
 };
 
 }  // namespace

@@ -35,9 +35,11 @@ void insertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
                  std::uint32_t score);
 
 // Replaces the table with the entries held by the lines of a score file:
-// three lines an entry, at most 20 entries, in file order. A stage or score
-// line that is not a number reads as 0 and gives the message about the first
-// such line; the entries after it are still read.
+// three lines an entry, at most 20 entries, in file order. Numbers may be
+// written as by hand: leading blanks, a sign, hexadecimal after "$" or "0x".
+// A stage or score line that is not a number reads as 0 and gives the
+// message that names the first such line and counts the others; the entries
+// after it are still read.
 std::optional<std::string> readScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table);
 

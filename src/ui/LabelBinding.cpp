@@ -8,22 +8,18 @@ namespace corvane {
 
 namespace {
 
-void mirror(const Label& label, QLabel& widget) {
-  widget.setText(fromCp1252(label.text()));
+void mirror(const Label& label, SlotLabel& widget) {
+  widget.showText(fromCp1252(label.text()));
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, toQColor(label.fontColor()));
   widget.setPalette(palette);
-  widget.adjustSize();
   widget.setVisible(label.visible());
 }
 
 }  // namespace
 
-QLabel* bindLabel(Label& label, QWidget& parent, QPoint topLeft, const QFont& font) {
-  auto* widget = new QLabel(&parent);
-  widget->setTextFormat(Qt::PlainText);
-  widget->setFont(font);
-  widget->move(topLeft);
+SlotLabel* bindLabel(Label& label, QWidget& parent, QPoint topLeft, int slotWidth, const QFont& font) {
+  auto* widget = new SlotLabel(topLeft, slotWidth, font, &parent);
   mirror(label, *widget);
   label.onChanged([&label, widget] { mirror(label, *widget); });
   return widget;

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "field/FieldColors.h"
@@ -15,6 +17,7 @@
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
 #include "ui/QtText.h"
+#include "ui/ScaledStyle.h"
 #include "ui/TimerBinding.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
@@ -25,8 +28,14 @@ namespace {
 
 const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
 constexpr int kClientHeight = 554;
-// The status strip above the field.
+// The status strip above the field, and where each label in it starts: a
+// label's slot ends where the next one starts, the last at the window's edge.
 constexpr QPoint kFieldTopLeft(0, 54);
+constexpr int kLabelTop = 16;
+constexpr int kPlayerNameLeft = 40;
+constexpr int kStageLeft = 280;
+constexpr int kScoreLeft = 460;
+constexpr int kWordsLeftLeft = 640;
 static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View menu has an entry for every zoom");
 
 }  // namespace
@@ -83,10 +92,11 @@ void MainWindow::pauseWhenTheDesktopTakesFocus() {
 
 void MainWindow::showStatusLabels() {
   const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
-  bindLabel(game_.status.scoreLabel, *view_, {460, 16}, font);
-  bindLabel(game_.status.stageLabel, *view_, {280, 16}, font);
-  bindLabel(game_.status.playerNameLabel, *view_, {40, 16}, font);
-  bindLabel(game_.status.wordsLeftLabel, *view_, {640, 16}, font);
+  StatusLabels& status = game_.status;
+  bindLabel(status.scoreLabel, *view_, {kScoreLeft, kLabelTop}, kWordsLeftLeft - kScoreLeft, font);
+  bindLabel(status.stageLabel, *view_, {kStageLeft, kLabelTop}, kScoreLeft - kStageLeft, font);
+  bindLabel(status.playerNameLabel, *view_, {kPlayerNameLeft, kLabelTop}, kStageLeft - kPlayerNameLeft, font);
+  bindLabel(status.wordsLeftLabel, *view_, {kWordsLeftLeft, kLabelTop}, kFieldWidth - kWordsLeftLeft, font);
 }
 
 void MainWindow::wireViewMenu() {
@@ -107,8 +117,10 @@ void MainWindow::showPauseOverPlay() {
 void MainWindow::setZoom(int zoom) {
   for (int item = kSmallestZoom; item <= kLargestZoom; ++item) game_.menu.zoomItem(item).setChecked(item == zoom);
   zoomApplicationFont(zoom);
+  zoomApplicationStyle(zoom);
   view_->setZoom(zoom);
   zoomWidgetTree(*view_, zoom);
+  for (SlotLabel* label : view_->findChildren<SlotLabel*>()) label->setScale(zoom);
   const QSize client = QSize(kFieldWidth, kClientHeight) * zoom;
   view_->setFixedSize(client);
   if (isFullScreen()) return;
@@ -167,14 +179,27 @@ void MainWindow::changeEvent(QEvent* event) {
   if (isMinimized()) game_.pause.begin();
 }
 
+// The boxes of start-up wait until the window is on screen, to show
+// centred on it.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) windowHandle()->installEventFilter(this);
+}
+
 void MainWindow::childEvent(QChildEvent* event) {
   QMainWindow::childEvent(event);
   if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
 }
 
-// A dialog takes the zoom just before it shows, whenever it was made.
+// A dialog takes the zoom just before it shows, whenever it was made. The
+// first time the window is exposed, the boxes that waited for it show, once
+// the exposure is handled.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { desktop_.ownerShown(); });
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QShowEvent>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
 
   Game& game() { return game_; }
+  QtDesktop& desktop() { return desktop_; }
   FieldView& fieldView() { return *view_; }
 
  protected:
@@ -39,6 +41,7 @@ class MainWindow : public QMainWindow {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void childEvent(QChildEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

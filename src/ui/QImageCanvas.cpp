@@ -42,11 +42,23 @@ std::uint8_t QImageCanvas::paletteIndex(Color color) {
   return static_cast<std::uint8_t>(nearest - palette_.begin());
 }
 
+void QImageCanvas::makeSeeThrough(Color color) {
+  seeThrough_ = color;
+  image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRgb seeThrough = qRgb(color.r, color.g, color.b);
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::replace(line, line + image_.width(), seeThrough, qRgba(0, 0, 0, 0));
+  }
+}
+
 void QImageCanvas::fill(const QRect& area, Color color) {
   const QRect inside = area.intersected(image_.rect());
   if (inside.isEmpty()) return;
   if (layout_ != TextLayout::Grid) {
-    QPainter(&image_).fillRect(inside, toQColor(color));
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(inside, color == seeThrough_ ? QColor(Qt::transparent) : toQColor(color));
     return;
   }
   const std::uint8_t index = paletteIndex(color);

@@ -28,6 +28,12 @@ class QImageCanvas : public Canvas {
   QImageCanvas(int width, int height, TextLayout layout);
 
   const QImage& image() const { return image_; }
+  // From now on, what is painted in this colour is transparent instead, so
+  // whatever lies behind the image shows there, and text drawn over it is
+  // smoothed against what lies behind, never against the colour. What the
+  // image holds in this colour already turns transparent too. Proportional
+  // text only.
+  void makeSeeThrough(Color color);
   // Told the area of the image that every drawing operation changed.
   void onPainted(std::function<void(const QRect&)> listener) { painted_ = std::move(listener); }
 
@@ -70,6 +76,7 @@ class QImageCanvas : public Canvas {
   Color penColor_ = rgb(0, 0, 0);
   Color fontColor_ = rgb(0, 0, 0);
   BrushStyle brushStyle_ = BrushStyle::Solid;
+  std::optional<Color> seeThrough_;
 };
 
 }  // namespace corvane

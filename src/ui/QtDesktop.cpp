@@ -7,18 +7,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
-#include <algorithm>
 
+#include "ui/CaptionWidth.h"
 #include "ui/QtText.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int kInputBoxWidth = 320;
-
 // A scheme of one letter would be a drive ("C:\..."), not a link.
 bool isLink(const QString& target) { return QUrl(target).scheme().size() > 1; }
+
+void execBox(QMessageBox& box) {
+  keepCaptionWhole(box);
+  box.exec();
+}
 
 }  // namespace
 
@@ -29,13 +32,40 @@ QString messageText(const std::string& text) {
   return message;
 }
 
+void QtDesktop::ownerShown() {
+  ownerShown_ = true;
+  const std::vector<std::function<void()>> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const auto& show : waiting) show();
+}
+
+void QtDesktop::showWhenOwnerShown(std::function<void()> show) {
+  if (ownerShown_) {
+    show();
+  } else {
+    waiting_.push_back(std::move(show));
+  }
+}
+
 void QtDesktop::showMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, messageText(text), QMessageBox::Ok, &owner_);
-  box.exec();
+  showWhenOwnerShown([this, message = messageText(text)] {
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, message, QMessageBox::Ok, &owner_);
+    execBox(box);
+  });
 }
 
 void QtDesktop::showError(const std::string& text) {
-  QMessageBox::critical(&owner_, kApplicationTitle, messageText(text));
+  showWhenOwnerShown([this, message = messageText(text)] {
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, message, QMessageBox::Ok, &owner_);
+    execBox(box);
+  });
+}
+
+void QtDesktop::showWarning(const QString& text) {
+  showWhenOwnerShown([this, text] {
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle, text, QMessageBox::Ok, &owner_);
+    execBox(box);
+  });
 }
 
 QuitAnswer QtDesktop::askQuitWithoutSaving(const std::string& question) {
@@ -45,7 +75,7 @@ QuitAnswer QtDesktop::askQuitWithoutSaving(const std::string& question) {
   QPushButton* stay = box.addButton(QStringLiteral("&Stay"), QMessageBox::RejectRole);
   box.setDefaultButton(quit);
   box.setEscapeButton(stay);
-  box.exec();
+  execBox(box);
   if (box.clickedButton() == tryAgain) return QuitAnswer::TryAgain;
   if (box.clickedButton() == stay) return QuitAnswer::Stay;
   return QuitAnswer::QuitWithoutSaving;
@@ -56,8 +86,7 @@ bool QtDesktop::askText(const std::string& title, const std::string& prompt, std
   box.setWindowTitle(fromCp1252(title));
   box.setLabelText(fromCp1252(prompt));
   box.setTextValue(fromCp1252(value));
-  // Wide enough that the title, the box's question, stays readable.
-  box.resize(std::max(box.sizeHint().width(), kInputBoxWidth), box.sizeHint().height());
+  keepCaptionWhole(box);
   if (box.exec() != QDialog::Accepted) return false;
   value = toCp1252(box.textValue());
   return true;

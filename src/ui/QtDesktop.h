@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "toolkit/Desktop.h"
 
@@ -12,9 +14,17 @@ inline const QString kApplicationTitle = QStringLiteral("QEL's Corvane");
 
 // The desktop around the game: Qt's message and input boxes over the owner
 // window, the desktop's file and link handlers, and its warning sound.
+//
+// Messages and errors that come before the owner window is on screen, as
+// those of start-up do, wait for it, and then show centred on it.
 class QtDesktop : public Desktop {
  public:
   explicit QtDesktop(QWidget& owner) : owner_(owner) {}
+
+  // The owner window is on screen: the boxes that waited show, in turn.
+  void ownerShown();
+  // A warning of the program's own, in the desktop's words.
+  void showWarning(const QString& text);
 
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
@@ -26,7 +36,12 @@ class QtDesktop : public Desktop {
   void beep() override;
 
  private:
+  // Shows a box now, or once the owner window is on screen.
+  void showWhenOwnerShown(std::function<void()> show);
+
   QWidget& owner_;
+  bool ownerShown_ = false;
+  std::vector<std::function<void()>> waiting_;
 };
 
 // A message's text for Qt: the game breaks lines with a lone carriage return.

@@ -17,6 +17,8 @@ ScoreListDialog::ScoreListDialog(QWidget* parent)
       canvas_(kClientWidth, kClientHeight, QImageCanvas::TextLayout::Proportional),
       tableImage_(new SeeThroughImage(canvas_.image(), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)) {
+  // The table is drawn on white, which shows the dialog's face instead.
+  canvas_.makeSeeThrough(rgb(255, 255, 255));
   setWindowTitle(QStringLiteral("List Score"));
   giveDialogLook(*this);
   fixClientSize(*this, kClientWidth, kClientHeight);

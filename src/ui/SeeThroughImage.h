@@ -6,9 +6,9 @@
 
 namespace corvane {
 
-// An image whose white shows the widget behind it: the score list draws on
-// white and the dialog's face colour shows through, so only the letters
-// are seen.
+// An image with transparent parts, through which the widget behind it
+// shows: the score list is drawn on a see-through canvas and the dialog's
+// face colour shows around the letters.
 class SeeThroughImage : public QWidget {
  public:
   SeeThroughImage(const QImage& image, QWidget* parent);
@@ -19,8 +19,5 @@ class SeeThroughImage : public QWidget {
  private:
   const QImage& image_;
 };
-
-// The image with every white pixel made fully transparent.
-QImage withWhiteSeeThrough(const QImage& image);
 
 }  // namespace corvane

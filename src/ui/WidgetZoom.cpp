@@ -13,6 +13,7 @@ namespace {
 // The values at zoom 1 live on the widget itself, so they go with it.
 constexpr char kBaseFont[] = "corvaneBaseFont";
 constexpr char kBaseGeometry[] = "corvaneBaseGeometry";
+constexpr char kOwnZoom[] = "corvaneOwnZoom";
 
 QVariant baseValue(QObject& object, const char* name, const QVariant& current) {
   QVariant base = object.property(name);
@@ -62,10 +63,11 @@ void zoomChildGeometry(QWidget& widget, int zoom) {
   widget.setGeometry(QRect(base.topLeft() * zoom, (base.size() * zoom).expandedTo(widget.sizeHint())));
 }
 
-// A window of its own among the children is zoomed on its own, if at all.
+// A window of its own among the children is zoomed on its own, if at all,
+// and a widget that keeps its own zoom is left to do so.
 void zoomChildren(QWidget& parent, int zoom) {
   for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isWindow()) continue;
+    if (child->isWindow() || child->property(kOwnZoom).toBool()) continue;
     zoomFont(*child, zoom);
     zoomChildGeometry(*child, zoom);
     zoomChildren(*child, zoom);
@@ -79,6 +81,8 @@ void zoomWidgetTree(QWidget& root, int zoom) {
   if (root.isWindow()) zoomWindowSize(root, zoom);
   zoomChildren(root, zoom);
 }
+
+void keepOwnZoom(QWidget& widget) { widget.setProperty(kOwnZoom, true); }
 
 void zoomApplicationFont(int zoom) {
   QApplication::setFont(zoomedFont(baseValue(*qApp, kBaseFont, QApplication::font()).value<QFont>(), zoom));

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -8,7 +7,6 @@
 #include "ui/CommandLine.h"
 #include "ui/DataFolder.h"
 #include "ui/MainWindow.h"
-#include "ui/QtDesktop.h"
 
 namespace {
 
@@ -51,13 +49,13 @@ std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
 }
 
 // Must run before the game reads its first file. When the folder cannot be
-// used the game still starts, in the current directory.
-void enterDataFolderOrWarn() {
+// used the game still starts, in the current directory, and says so once
+// its window is on screen.
+QString enterDataFolder() {
   const QString problem = corvane::enterDataFolder();
-  if (problem.isEmpty()) return;
-  QMessageBox::warning(nullptr, corvane::kApplicationTitle,
-                       problem + QStringLiteral("\nThe game keeps its files in %1 instead.")
-                                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
+  if (problem.isEmpty()) return problem;
+  return problem +
+         QStringLiteral("\nThe game keeps its files in %1 instead.").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 }  // namespace
@@ -69,8 +67,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
-    if (line.useDataFolder) enterDataFolderOrWarn();
+    const QString folderProblem = line.useDataFolder ? enterDataFolder() : QString();
     corvane::MainWindow window(line.zoom, line.seed);
+    if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
     window.show();
     return application.exec();
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // The high-score table must rank a result above every equal or lower score,
 // never hold more than 20 entries, read back every value it writes, and keep
-// the entries that follow a bad line.
+// the entries that follow a bad line, reading hand-written numbers as the
+// classic desktop toolkit did.
 #include "data/ScoreTable.h"
 
 #include <gtest/gtest.h>
@@ -143,8 +144,12 @@ TEST(ScoreLines, ReadsEntriesInFileOrder) {
        "'x1' is not a valid integer value"},
       {"empty score line", "Ann\r\n3\r\n\r\nBob\r\n2\r\n40\r\n", {{"Ann", 3, 0}, {"Bob", 2, 40}},
        "'' is not a valid integer value"},
-      {"two bad lines: the first is named", "Ann\r\n3\r\nmany\r\nBob\r\nlast\r\n40\r\n",
-       {{"Ann", 3, 0}, {"Bob", 0, 40}}, "'many' is not a valid integer value"},
+      {"two bad lines: the first is named, the other counted",
+       "Ann\r\n3\r\nmany\r\nBob\r\nlast\r\n40\r\n",
+       {{"Ann", 3, 0}, {"Bob", 0, 40}},
+       "'many' is not a valid integer value\r1 more line is not a valid integer value either."},
+      {"three bad lines", "Ann\r\nx\r\ny\r\nBob\r\n2\r\nz\r\n", {{"Ann", 0, 0}, {"Bob", 2, 0}},
+       "'x' is not a valid integer value\r2 more lines are not valid integer values either."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,7 +159,10 @@ TEST(ScoreLines, ReadsEntriesInFileOrder) {
   }
 }
 
-TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
+// Numbers read as the classic desktop toolkit read them: leading blanks, a
+// sign, hexadecimal after "$" or "0x"; nothing else around the digits, and
+// nothing negative or past the field's range.
+TEST(ScoreLines, NumbersReadAsTheClassicToolkitReadThem) {
   struct Case {
     std::string stageLine;
     std::string scoreLine;
@@ -172,12 +180,26 @@ TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
       {"2147483648", "1", false, 0, 1},
       {"1", "4294967296", false, 1, 0},
       {"1", "99999999999999999999", false, 1, 0},
-      {" 1", "1", false, 0, 1},
-      {"1 ", "1", false, 0, 1},
-      {"+1", "1", false, 0, 1},
+      {" 2", "   7", true, 2, 7},
+      {"+5", "+0", true, 5, 0},
+      {"$1F", "0x1F", true, 31, 31},
+      {"0X1f", "$ff", true, 31, 255},
+      {"  +$10", " +0x100", true, 16, 256},
+      {"$7FFFFFFF", "$FFFFFFFF", true, 255, 4294967295u},
+      {"$80000000", "1", false, 0, 1},
+      {"1", "$100000000", false, 1, 0},
+      {"-0", "-0", true, 0, 0},
       {"-1", "1", false, 0, 1},
-      {"$1F", "1", false, 0, 1},
-      {"0x1F", "1", false, 0, 1},
+      {"1", "-$1F", false, 1, 0},
+      {"1 ", "1", false, 0, 1},
+      {"\t1", "1", false, 0, 1},
+      {"+ 1", "1", false, 0, 1},
+      {"+-1", "1", false, 0, 1},
+      {"+", "1", false, 0, 1},
+      {"$", "0x", false, 0, 0},
+      {" ", "1", false, 0, 1},
+      {"1F", "x1F", false, 0, 0},
+      {"$G", "0x-1", false, 0, 0},
       {"1", "1.5", false, 1, 0},
       {"1", "1e3", false, 1, 0},
   };
@@ -190,6 +212,12 @@ TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
     EXPECT_EQ(table[1].stage, c.stage);
     EXPECT_EQ(table[1].score, c.score);
   }
+}
+
+TEST(ScoreText, AHandWrittenNumberIsWrittenBackInPlainDecimal) {
+  ScoreTable table;
+  readScoreLines(splitTextLines("Ann\r\n $1F\r\n+0x10\r\n"), table);
+  EXPECT_EQ(scoreFileText(table), "Ann\r\n31\r\n16\r\n");
 }
 
 TEST(ScoreText, ThreeLinesAnEntryEachEndingInCrLf) {

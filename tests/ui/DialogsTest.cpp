@@ -5,10 +5,11 @@
 
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <string>
 
 #include "ui/AboutDialog.h"
 #include "ui/ScoreListDialog.h"
-#include "ui/SeeThroughImage.h"
 #include "ui/StageDialog.h"
 
 namespace corvane {
@@ -120,13 +121,63 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
   EXPECT_FALSE(bandHolds(dialog.drawing(), 56, 74, qRgb(0, 0, 0))) << "the old second row is gone";
 }
 
-TEST(SeeThroughImage, OnlyWhiteBecomesTransparent) {
-  QImage image(2, 1, QImage::Format_RGB32);
-  image.setPixel(0, 0, qRgb(255, 255, 255));
-  image.setPixel(1, 0, qRgb(254, 255, 255));
-  const QImage result = withWhiteSeeThrough(image);
-  EXPECT_EQ(qAlpha(result.pixel(0, 0)), 0);
-  EXPECT_EQ(result.pixel(1, 0), qRgba(254, 255, 255, 255));
+// Whether the colour lies, channel by channel, on the way from one colour
+// to another, give or take the rounding of smoothing.
+bool blendOf(QColor pixel, QColor from, QColor to) {
+  const int channels[][3] = {{pixel.red(), from.red(), to.red()},
+                             {pixel.green(), from.green(), to.green()},
+                             {pixel.blue(), from.blue(), to.blue()}};
+  // The share of the way taken, from the channel that moves the most.
+  double share = 0;
+  int widest = 0;
+  for (const auto& [value, start, end] : channels) {
+    if (std::abs(end - start) > widest) {
+      widest = std::abs(end - start);
+      share = static_cast<double>(value - start) / (end - start);
+    }
+  }
+  if (share < 0 || share > 1) return false;
+  for (const auto& [value, start, end] : channels) {
+    if (std::abs(start + share * (end - start) - value) > 2) return false;
+  }
+  return true;
+}
+
+// The letters are smoothed against the dialog's face, so no pale fringe
+// of the white they were drawn on shows around them.
+TEST(ScoreList, ShowsOnlyTheTextColoursAndTheirBlendsWithTheFace) {
+  ScoreListDialog dialog(nullptr);
+  // A face of no grey, so that no blend with white can pass for one with it.
+  const QColor face(64, 128, 192);
+  QPalette palette = dialog.palette();
+  palette.setColor(QPalette::Window, face);
+  dialog.setPalette(palette);
+  ScoreTable table;
+  for (int entry = 1; entry <= 20; ++entry) table[entry] = {"Wag@%" + std::to_string(entry), 13, 4294967295u};
+  table.count = 20;
+  QImage shown;
+  whenShown(dialog, [&] {
+    shown = dialog.grab(QRect(0, 0, 276, 400)).toImage();
+    dialog.okButton().click();
+  });
+  dialog.showModal(table);
+
+  const QColor texts[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
+  int fringe = 0;
+  bool textSeen[3] = {};
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor pixel = shown.pixelColor(x, y);
+      bool blend = false;
+      for (int t = 0; t < 3; ++t) {
+        blend = blend || blendOf(pixel, face, texts[t]);
+        textSeen[t] = textSeen[t] || blendOf(pixel, texts[t], texts[t]);
+      }
+      if (!blend) ++fringe;
+    }
+  }
+  EXPECT_EQ(fringe, 0);
+  for (int t = 0; t < 3; ++t) EXPECT_TRUE(textSeen[t]) << "text colour " << t << " drawn";
 }
 
 class About : public ::testing::Test {

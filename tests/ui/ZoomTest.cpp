@@ -1,17 +1,22 @@
-// At every zoom the window, its labels and the game's dialogs grow by whole
-// numbers, every game pixel shows as an exact square of its own colour, and
-// the pause sign lies over the field without touching the field's image.
+// At every zoom the window, its labels and the game's dialogs, their controls
+// as well as their text, grow by whole numbers, every game pixel shows as an
+// exact square of its own colour, and the pause sign lies over the field
+// without touching the field's image.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/ScaledStyle.h"
+#include "ui/ScoreListDialog.h"
+#include "ui/StageDialog.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
 
@@ -41,7 +46,10 @@ TEST(LargestZoomWithin, FitsTheWholeWindowOrFallsBackToOne) {
 // The zoom changes the application's font; the next test starts afresh.
 class ZoomedWindow : public ::testing::Test {
  protected:
-  ~ZoomedWindow() override { zoomApplicationFont(1); }
+  ~ZoomedWindow() override {
+    zoomApplicationFont(1);
+    zoomApplicationStyle(1);
+  }
 
   // The window lays itself out anew as a player sees it, on the screen.
   static void show(MainWindow& window) {
@@ -152,6 +160,49 @@ TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
     EXPECT_EQ(about->mailLabel().pos(), mailPlace * zoom) << zoom;
     EXPECT_EQ(about->mailLabel().font().pixelSize(), 16 * zoom) << zoom;
     about->hide();
+  }
+}
+
+// A window that cannot change its size tells the window manager so, with a
+// least and a largest size alike and no maximise button, at every zoom.
+TEST_F(ZoomedWindow, FixedSizeDialogsSayTheirSizeIsFixed) {
+  MainWindow window(1);
+  QDialog* const dialogs[] = {new AboutDialog("player@example.org", &window), new ScoreListDialog(&window)};
+  for (const int zoom : {1, 2, 3}) {
+    window.game().menu.zoomItem(zoom).activate();
+    for (QDialog* dialog : dialogs) {
+      dialog->show();
+      EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->windowTitle().toStdString() << zoom;
+      EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+      dialog->hide();
+    }
+  }
+}
+
+// Everything in a dialog grows together: a radio button's circle as much as
+// its text.
+TEST_F(ZoomedWindow, ADialogsControlsGrowWithItsText) {
+  MainWindow window(1);
+  QTimer::singleShot(0, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  window.game().menu.selectStage.activate();
+  auto* dialog = window.findChild<StageDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  QRadioButton& button = dialog->stageButton(1);
+  const auto circle = [&button] {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button).size();
+  };
+  const QSize atZoomOne = circle();
+
+  for (const int zoom : {2, 3, 1}) {
+    window.game().menu.zoomItem(zoom).activate();
+    dialog->show();
+    EXPECT_EQ(button.font().pixelSize(), 11 * zoom) << zoom;
+    EXPECT_EQ(circle(), atZoomOne * zoom) << zoom;
+    dialog->hide();
   }
 }
 

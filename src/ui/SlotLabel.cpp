@@ -1,0 +1,47 @@
+#include "ui/SlotLabel.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "ui/WidgetZoom.h"
+
+namespace corvane {
+
+// A label is as wide as its text's advance, rounded up to whole pixels.
+QFont fontFittingWidth(QFont font, const QString& text, qreal width) {
+  while (font.pixelSize() > 1 && std::ceil(QFontMetricsF(font).horizontalAdvance(text)) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
+SlotLabel::SlotLabel(QPoint topLeft, int slotWidth, const QFont& font, QWidget* parent)
+    : QLabel(parent), topLeft_(topLeft), slotWidth_(slotWidth), font_(font) {
+  setTextFormat(Qt::PlainText);
+  keepOwnZoom(*this);
+  layOut();
+}
+
+void SlotLabel::showText(const QString& text) {
+  setText(text);
+  layOut();
+}
+
+void SlotLabel::setScale(qreal scale) {
+  scale_ = scale;
+  layOut();
+}
+
+void SlotLabel::layOut() {
+  QFont scaled = font_;
+  scaled.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() * scale_)));
+  const QFont fitted = fontFittingWidth(scaled, text(), slotWidth_ * scale_);
+  if (font() != fitted) setFont(fitted);
+  // A smaller font sits lower, on the line the other labels' text stands on.
+  const int sink = QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
+  move(std::lround(topLeft_.x() * scale_), std::lround(topLeft_.y() * scale_) + sink);
+  adjustSize();
+}
+
+}  // namespace corvane
