@@ -38,6 +38,19 @@ TEST(LargestZoomWithin, FitsTheWholeWindowOrFallsBackToOne) {
   EXPECT_EQ(largestZoomWithin({100, 100}), 1);
 }
 
+TEST(OfferedZooms, OffersEveryZoomWhoseWindowFitsAndAlwaysTheFirst) {
+  const struct {
+    QSize room;
+    std::vector<int> zooms;
+  } cases[] = {
+      {{640, 480}, {1}},        {{1920, 1050}, {1}},    {{1583, 1146}, {1}},    {{1584, 1146}, {1, 2}},
+      {{2560, 1400}, {1, 2}},   {{2375, 2000}, {1, 2}}, {{2376, 1719}, {1, 2, 3}}, {{3840, 2100}, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(offeredZooms(c.room), c.zooms) << c.room.width() << "x" << c.room.height();
+  }
+}
+
 // The zoom changes the application's font; the next test starts afresh.
 class ZoomedWindow : public ::testing::Test {
  protected:
