@@ -1,0 +1,128 @@
+// How long the smooth view takes to show one frame of a 1920 x 1080 window,
+// painted for real on the offscreen platform, against the drop tick alone:
+// the frame with the words of a busy field, and a tick followed by its frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+#include "engine/GameDialogs.h"
+#include "engine/TMainForm.h"
+#include "toolkit/headless/ScriptedDesktop.h"
+#include "ui/FieldLayout.h"
+#include "ui/GameFieldModel.h"
+#include "ui/QImageCanvas.h"
+#include "ui/SmoothFieldView.h"
+
+namespace corvane {
+namespace {
+
+struct NoDialogs : GameDialogs {
+  void showScoreList(const ScoreTable&) override {}
+  void showSelectStage() override {}
+  void showStatistics(const TypingStatistics&) override {}
+  void showAbout() override {}
+  void closeMainWindow() override {}
+};
+
+// A running stage whose field holds the given number of live words of the
+// kinds that move without releasing others, spread over the field and slow
+// enough that none leaves it during a run.
+class BusyField {
+ public:
+  explicit BusyField(int words) {
+    game_.FormCreate();
+    desktop_.answer("Bench");
+    game_.menu.NewGame1.activate();
+    GameState& state = game_.state;
+    state.StageTotal = static_cast<std::uint16_t>(words + 1);
+    const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
+    for (int i = 0; i < words; ++i) {
+      TDropWord& word = state.slot(i + 1);
+      const std::uint8_t kind = kinds[i % 5];
+      InitDropWord(word, static_cast<std::uint16_t>((i * 56) % 700),
+                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", 1e-6, kind, random_);
+    }
+    state.NextSlot = static_cast<std::uint16_t>(words + 1);
+    state.FirstLive = 1;
+  }
+  TMainForm& game() { return game_; }
+
+ private:
+  QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
+  ScriptedDesktop desktop_;
+  NoDialogs dialogs_;
+  Random random_{1};
+  TMainForm game_{canvas_, desktop_, dialogs_, random_};
+};
+
+// A 1920 x 1080 window showing the busy field, fitted below a menu bar,
+// with a clock that the benchmark moves on by a 60-Hz frame each time.
+class SmoothWindow {
+ public:
+  explicit SmoothWindow(int words)
+      : field_(words), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
+    window_.resize(1920, 1080);
+    const FieldLayout layout = fittedLayout(QSizeF(1920, 1050), 0);
+    view_.setGeometry(layout.field.toAlignedRect());
+    view_.setScale(layout.scale);
+    window_.show();
+    while (window_.windowHandle() == nullptr || !window_.windowHandle()->isExposed()) QCoreApplication::processEvents();
+    view_.setMoving(true);
+    view_.ticked();
+    frame();
+  }
+
+  void frame() {
+    now_ += std::chrono::microseconds(16667);
+    view_.showFrame();
+    QCoreApplication::processEvents();
+  }
+  void tick() {
+    field_.game().tmDrop.fire();
+    view_.ticked();
+  }
+
+ private:
+  BusyField field_;
+  GameFieldModel model_;
+  QWidget window_;
+  TickClock::Time now_{};
+  SmoothFieldView view_;
+};
+
+void SmoothFrame(benchmark::State& run) {
+  SmoothWindow window(static_cast<int>(run.range(0)));
+  for (auto _ : run) window.frame();
+  run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+BENCHMARK(SmoothFrame)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void TickAndSmoothFrame(benchmark::State& run) {
+  SmoothWindow window(static_cast<int>(run.range(0)));
+  for (auto _ : run) {
+    window.tick();
+    window.frame();
+  }
+}
+BENCHMARK(TickAndSmoothFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void DropTickAlone(benchmark::State& run) {
+  BusyField field(static_cast<int>(run.range(0)));
+  for (auto _ : run) field.game().tmDrop.fire();
+}
+BENCHMARK(DropTickAlone)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,189 @@
+#include "ui/SmoothFieldView.h"
+
+#include <QFont>
+#include <QScreen>
+#include <cmath>
+
+#include "field/FieldColors.h"
+#include "field/Ground.h"
+#include "field/WordKind.h"
+#include "field/WordMotion.h"
+#include "ui/ChangedArea.h"
+#include "ui/Fonts.h"
+#include "ui/QtText.h"
+
+namespace corvane {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The drop timer's interval.
+constexpr auto kTickInterval = 50ms;
+// Bands of the changed area, in screen pixels: about half a word high at
+// the usual scales.
+constexpr int kBandHeight = 8;
+// Where the screen does not say.
+constexpr double kFallbackRefreshRate = 60;
+
+constexpr int kPausedTextSize = 64;
+const QColor kPausedShade(0, 0, 0, 160);
+const QColor kPausedText(255, 255, 255);
+
+}  // namespace
+
+SmoothFieldView::SmoothFieldView(const FieldModel& model, QWidget* parent, Clock clock)
+    : QWidget(parent), model_(model), clock_(std::move(clock)), tickClock_(kTickInterval) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, &SmoothFieldView::showFrame);
+}
+
+void SmoothFieldView::setScale(double scale) {
+  scale_ = scale;
+  sprites_.setScale(scale, devicePixelRatioF());
+  placements_.clear();
+  groundShown_.fill(0);
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  update();
+}
+
+void SmoothFieldView::ticked() {
+  tickClock_.ticked(clock_());
+  if (!animating()) refresh();
+}
+
+void SmoothFieldView::setMoving(bool moving) {
+  if (moving) {
+    tickClock_.started(clock_());
+  } else {
+    tickClock_.stopped(clock_());
+  }
+  followTheClock();
+  refresh();
+}
+
+void SmoothFieldView::refresh() {
+  if (refreshQueued_) return;
+  refreshQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshQueued_ = false;
+        showFrame();
+      },
+      Qt::QueuedConnection);
+}
+
+// Frames come at the screen's refresh rate while words move and the field
+// is in sight; X11 and the offscreen platform have no vertical sync to
+// wait for.
+void SmoothFieldView::followTheClock() {
+  if (!tickClock_.running() || !isVisible()) {
+    frameTimer_.stop();
+    return;
+  }
+  const double rate = screen() != nullptr && screen()->refreshRate() > 0 ? screen()->refreshRate() : kFallbackRefreshRate;
+  frameTimer_.setInterval(std::max(1, static_cast<int>(std::lround(1000 / rate))));
+  if (!frameTimer_.isActive()) frameTimer_.start();
+}
+
+void SmoothFieldView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  sprites_.setScale(scale_, devicePixelRatioF());
+  followTheClock();
+  refresh();
+}
+
+void SmoothFieldView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  followTheClock();
+}
+
+void SmoothFieldView::showFrame() {
+  std::vector<QRect> changed;
+  changed.reserve(2 * placements_.size() + 8);
+  for (const Placement& shown : placements_) changed.push_back(shown.area);
+  placeWords(changed);
+  noteGroundChanges(changed);
+
+  ChangedArea area(rect(), kBandHeight);
+  for (const QRect& rect : changed) area.add(rect);
+  update(area.region());
+}
+
+void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
+  const double fraction = tickClock_.fraction(clock_());
+  const int target = model_.target();
+  const int count = model_.wordCount();
+  std::vector<Placement> placements;
+  placements.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const FieldWord word = model_.word(index);
+    const std::optional<VisualKind> look = visualKind(word.kind);
+    if (!look) continue;
+    const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
+    const QPixmap& sprite = sprites_.sprite(word.text, *look, index == target ? model_.typedCount() : 0);
+    const QPointF at = QPointF(shown.x * scale_, shown.y * scale_) + sprites_.origin();
+    const QRect area = QRectF(at, sprite.deviceIndependentSize()).toAlignedRect();
+    placements.push_back({sprite, at, area});
+    changed.push_back(area);
+  }
+  placements_ = std::move(placements);
+}
+
+void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {
+  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+    const std::uint8_t level = model_.groundLevel(cell);
+    if (level == groundShown_[static_cast<std::size_t>(cell)]) continue;
+    groundShown_[static_cast<std::size_t>(cell)] = level;
+    changed.push_back(groundCell(cell).toAlignedRect());
+  }
+}
+
+// A cell's block inside its one-pixel outline in the field colour, so
+// neighbouring blocks stand apart; the field ends 20 pixels below the top
+// of the ground row.
+QRectF SmoothFieldView::groundCell(int cell) const {
+  return QRectF((kCellWidth * (cell - 1) + 1) * scale_, (kGroundTop + 1) * scale_, (kCellWidth - 2) * scale_,
+                (kFieldHeight - kGroundTop - 1) * scale_);
+}
+
+void SmoothFieldView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QColor background = toQColor(kSmoothFieldBackground);
+  // Qt clips to the changed area: one fill covers just that.
+  painter.fillRect(event->rect(), background);
+  drawGround(painter, event->rect());
+  for (const Placement& placement : placements_) {
+    if (placement.area.intersects(event->rect())) painter.drawPixmap(placement.at, placement.sprite);
+  }
+  if (paused_) drawPausedOverlay(painter);
+}
+
+void SmoothFieldView::drawGround(QPainter& painter, const QRect& exposed) const {
+  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+    const std::uint8_t level = groundShown_[static_cast<std::size_t>(cell)];
+    const QRectF block = groundCell(cell);
+    if (level == 0 || !block.intersects(exposed)) continue;
+    painter.fillRect(block, toQColor(groundLevelColor(level)));
+  }
+}
+
+void SmoothFieldView::drawPausedOverlay(QPainter& painter) const {
+  painter.fillRect(rect(), kPausedShade);
+  QFont font = desktopFont(QStringLiteral("MS Sans Serif"), std::max(1, static_cast<int>(kPausedTextSize * scale_)));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(kPausedText);
+  painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Paused"));
+}
+
+}  // namespace corvane

@@ -1,0 +1,91 @@
+#include "ui/WordSprites.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "field/FieldColors.h"
+#include "ui/QtText.h"
+
+namespace corvane {
+
+namespace {
+
+// Letters fill the cell's height with capitals and descenders, and leave
+// room between letters; the cell is 8 × 12 game pixels.
+constexpr double kFontHeightInCells = 11.0 / kWordHeight;
+// The bar under the typed letters, in game pixels.
+constexpr double kTypedBarHeight = 1.5;
+
+QFont spriteFont() {
+  QFont font;
+  font.setFamilies(QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+}  // namespace
+
+WordSprites::WordSprites() : font_(spriteFont()) { setScale(1, 1); }
+
+void WordSprites::setScale(double scale, double devicePixelRatio) {
+  if (scale == scale_ && devicePixelRatio == devicePixelRatio_) return;
+  scale_ = scale;
+  devicePixelRatio_ = devicePixelRatio;
+  current_.clear();
+  previous_.clear();
+
+  const double cellHeight = kWordHeight * scale;
+  font_.setPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight * kFontHeightInCells))));
+  const QFontMetricsF metrics(font_);
+  // Capitals and descenders centred in the cell; accents may reach above.
+  baseline_ = (cellHeight - metrics.capHeight() - metrics.descent()) / 2 + metrics.capHeight();
+  letterInset_ = (kCellWidth * scale - metrics.horizontalAdvance(QLatin1Char('M'))) / 2;
+  const double top = std::min(0.0, std::floor(baseline_ - metrics.ascent()));
+  const double bottom = std::max(std::ceil(cellHeight), std::ceil(baseline_ + metrics.descent()));
+  origin_ = QPointF(-1, top);
+  height_ = bottom - top;
+}
+
+const QPixmap& WordSprites::sprite(std::string_view text, VisualKind look, int typed) {
+  key_.assign(1, static_cast<char>(look));
+  key_.push_back(static_cast<char>(typed));
+  key_.append(text);
+  if (const auto found = current_.find(key_); found != current_.end()) return found->second;
+  if (current_.size() >= kGeneration) {
+    previous_ = std::move(current_);
+    current_.clear();
+  }
+  if (auto kept = previous_.extract(key_)) return current_.insert(std::move(kept)).position->second;
+  return current_.emplace(key_, render(text, look, typed)).first->second;
+}
+
+QPixmap WordSprites::render(std::string_view text, VisualKind look, int typed) const {
+  const double cellWidth = kCellWidth * scale_;
+  const QSizeF size(cellWidth * static_cast<double>(text.size()) - 2 * origin_.x(), height_);
+  QPixmap sprite((size * devicePixelRatio_).toSize().expandedTo(QSize(1, 1)));
+  sprite.setDevicePixelRatio(devicePixelRatio_);
+  sprite.fill(Qt::transparent);
+
+  QPainter painter(&sprite);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(-origin_);
+  if (typed > 0) {
+    const double barHeight = kTypedBarHeight * scale_;
+    painter.fillRect(QRectF(0, kWordHeight * scale_ - barHeight, cellWidth * typed, barHeight),
+                     toQColor(kSmoothTypedColor));
+  }
+  painter.setFont(font_);
+  const QString letters = fromCp1252(std::string(text));
+  for (int i = 0; i < letters.size(); ++i) {
+    painter.setPen(toQColor(i < typed ? kSmoothTypedColor : smoothKindColor(look)));
+    painter.drawText(QPointF(cellWidth * i + letterInset_, baseline_), letters.at(i));
+  }
+  return sprite;
+}
+
+}  // namespace corvane
