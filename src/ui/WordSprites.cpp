@@ -15,7 +15,7 @@ namespace {
 
 // Letters fill the cell's height with capitals and descenders, and leave
 // room between letters; the cell is 8 × 12 game pixels.
-constexpr double kFontHeightInCells = 11.0 / kWordHeight;
+constexpr double kFontHeightInCells = 1;
 // The bar under the typed letters, in game pixels.
 constexpr double kTypedBarHeight = 1.5;
 
