@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <chrono>
 
 #include "engine/GameDialogs.h"
@@ -28,10 +29,12 @@ struct NoDialogs : GameDialogs {
 };
 
 // A running stage whose field holds the given number of live words of the
-// kinds that move without releasing others, spread over the field and slow
-// enough that none leaves it during a run.
+// kinds that move without releasing others, spread over the field, moving
+// at about the first stages' speeds.
 class BusyField {
  public:
+  static constexpr double kSpeed = 2;
+
   explicit BusyField(int words) {
     game_.FormCreate();
     desktop_.answer("Bench");
@@ -43,12 +46,15 @@ class BusyField {
       TDropWord& word = state.slot(i + 1);
       const std::uint8_t kind = kinds[i % 5];
       InitDropWord(word, static_cast<std::uint16_t>((i * 56) % 700),
-                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", 1e-6, kind, random_);
+                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", kSpeed, kind, random_);
     }
     state.NextSlot = static_cast<std::uint16_t>(words + 1);
     state.FirstLive = 1;
+    start_ = state.Slots;
   }
   TMainForm& game() { return game_; }
+  // Every word back where it started, before any of them leaves the field.
+  void restart() { game_.state.Slots = start_; }
 
  private:
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
@@ -56,10 +62,12 @@ class BusyField {
   NoDialogs dialogs_;
   Random random_{1};
   TMainForm game_{canvas_, desktop_, dialogs_, random_};
+  std::array<TDropWord, GameState::kSlotCount + 1> start_;
 };
 
 // A 1920 x 1080 window showing the busy field, fitted below a menu bar,
-// with a clock that the benchmark moves on by a 60-Hz frame each time.
+// with a clock that the benchmark moves on by a 60-Hz frame each time: each
+// frame shows the words a third of a tick further on.
 class SmoothWindow {
  public:
   explicit SmoothWindow(int words)
@@ -84,6 +92,9 @@ class SmoothWindow {
     field_.game().tmDrop.fire();
     view_.ticked();
   }
+  // Between frames alone the words go back and forth on one tick's way.
+  void tickWithoutMoving() { view_.ticked(); }
+  BusyField& field() { return field_; }
 
  private:
   BusyField field_;
@@ -95,14 +106,25 @@ class SmoothWindow {
 
 void SmoothFrame(benchmark::State& run) {
   SmoothWindow window(static_cast<int>(run.range(0)));
-  for (auto _ : run) window.frame();
+  int frame = 0;
+  for (auto _ : run) {
+    if (++frame % 3 == 0) window.tickWithoutMoving();
+    window.frame();
+  }
   run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 BENCHMARK(SmoothFrame)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// Ten ticks take a word 20 pixels on, which keeps every word on the field.
 void TickAndSmoothFrame(benchmark::State& run) {
   SmoothWindow window(static_cast<int>(run.range(0)));
+  int ticks = 0;
   for (auto _ : run) {
+    if (++ticks % 10 == 0) {
+      run.PauseTiming();
+      window.field().restart();
+      run.ResumeTiming();
+    }
     window.tick();
     window.frame();
   }
@@ -111,7 +133,15 @@ BENCHMARK(TickAndSmoothFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void DropTickAlone(benchmark::State& run) {
   BusyField field(static_cast<int>(run.range(0)));
-  for (auto _ : run) field.game().tmDrop.fire();
+  int ticks = 0;
+  for (auto _ : run) {
+    if (++ticks % 10 == 0) {
+      run.PauseTiming();
+      field.restart();
+      run.ResumeTiming();
+    }
+    field.game().tmDrop.fire();
+  }
 }
 BENCHMARK(DropTickAlone)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -109,18 +109,19 @@ void SmoothFieldView::hideEvent(QHideEvent* event) {
 
 void SmoothFieldView::showFrame() {
   std::vector<QRect> changed;
-  changed.reserve(2 * placements_.size() + 8);
-  for (const Placement& shown : placements_) changed.push_back(shown.area);
   placeWords(changed);
   noteGroundChanges(changed);
-
+  if (changed.empty()) return;
   ChangedArea area(rect(), kBandHeight);
   for (const QRect& rect : changed) area.add(rect);
   update(area.region());
 }
 
+// A word whose picture and place on the screen's pixels are those of the
+// last frame needs no repaint: slow words move less than a pixel a frame.
 void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
   const double fraction = tickClock_.fraction(clock_());
+  const double ratio = devicePixelRatioF();
   const int target = model_.target();
   const int count = model_.wordCount();
   std::vector<Placement> placements;
@@ -130,11 +131,21 @@ void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
     const std::optional<VisualKind> look = visualKind(word.kind);
     if (!look) continue;
     const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
-    const QPixmap& sprite = sprites_.sprite(word.text, *look, index == target ? model_.typedCount() : 0);
-    const QPointF at = QPointF(shown.x * scale_, shown.y * scale_) + sprites_.origin();
-    const QRect area = QRectF(at, sprite.deviceIndependentSize()).toAlignedRect();
-    placements.push_back({sprite, at, area});
-    changed.push_back(area);
+    const WordSprites::Sprite& sprite = sprites_.sprite(word.text, *look, index == target ? model_.typedCount() : 0);
+    if (sprite.pixmap.isNull()) continue;
+    const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
+    const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
+    placements.push_back({sprite.pixmap, at, QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()});
+  }
+  for (std::size_t i = 0; i < std::max(placements.size(), placements_.size()); ++i) {
+    const Placement* now = i < placements.size() ? &placements[i] : nullptr;
+    const Placement* before = i < placements_.size() ? &placements_[i] : nullptr;
+    if (now != nullptr && before != nullptr && now->at == before->at &&
+        now->sprite.cacheKey() == before->sprite.cacheKey()) {
+      continue;
+    }
+    if (before != nullptr) changed.push_back(before->area);
+    if (now != nullptr) changed.push_back(now->area);
   }
   placements_ = std::move(placements);
 }

@@ -28,6 +28,21 @@ QFont spriteFont() {
   return font;
 }
 
+// The smallest rectangle holding every pixel that is not transparent.
+QRect inkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = 0;
+    while (left < image.width() && qAlpha(line[left]) == 0) ++left;
+    if (left == image.width()) continue;
+    int right = image.width() - 1;
+    while (qAlpha(line[right]) == 0) --right;
+    bounds |= QRect(left, y, right - left + 1, 1);
+  }
+  return bounds;
+}
+
 }  // namespace
 
 WordSprites::WordSprites() : font_(spriteFont()) { setScale(1, 1); }
@@ -51,7 +66,7 @@ void WordSprites::setScale(double scale, double devicePixelRatio) {
   height_ = bottom - top;
 }
 
-const QPixmap& WordSprites::sprite(std::string_view text, VisualKind look, int typed) {
+const WordSprites::Sprite& WordSprites::sprite(std::string_view text, VisualKind look, int typed) {
   key_.assign(1, static_cast<char>(look));
   key_.push_back(static_cast<char>(typed));
   key_.append(text);
@@ -64,28 +79,33 @@ const QPixmap& WordSprites::sprite(std::string_view text, VisualKind look, int t
   return current_.emplace(key_, render(text, look, typed)).first->second;
 }
 
-QPixmap WordSprites::render(std::string_view text, VisualKind look, int typed) const {
+// Drawn with room for accents and wide glyphs, then cut to the letters'
+// pixels: a frame copies hundreds of pictures, and less is quicker.
+WordSprites::Sprite WordSprites::render(std::string_view text, VisualKind look, int typed) const {
   const double cellWidth = kCellWidth * scale_;
   const QSizeF size(cellWidth * static_cast<double>(text.size()) - 2 * origin_.x(), height_);
-  QPixmap sprite((size * devicePixelRatio_).toSize().expandedTo(QSize(1, 1)));
-  sprite.setDevicePixelRatio(devicePixelRatio_);
-  sprite.fill(Qt::transparent);
-
-  QPainter painter(&sprite);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(-origin_);
-  if (typed > 0) {
-    const double barHeight = kTypedBarHeight * scale_;
-    painter.fillRect(QRectF(0, kWordHeight * scale_ - barHeight, cellWidth * typed, barHeight),
-                     toQColor(kSmoothTypedColor));
+  QImage sheet((size * devicePixelRatio_).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  sheet.setDevicePixelRatio(devicePixelRatio_);
+  sheet.fill(Qt::transparent);
+  {
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(-origin_);
+    if (typed > 0) {
+      const double barHeight = kTypedBarHeight * scale_;
+      painter.fillRect(QRectF(0, kWordHeight * scale_ - barHeight, cellWidth * typed, barHeight),
+                       toQColor(kSmoothTypedColor));
+    }
+    painter.setFont(font_);
+    const QString letters = fromCp1252(std::string(text));
+    for (int i = 0; i < letters.size(); ++i) {
+      painter.setPen(toQColor(i < typed ? kSmoothTypedColor : smoothKindColor(look)));
+      painter.drawText(QPointF(cellWidth * i + letterInset_, baseline_), letters.at(i));
+    }
   }
-  painter.setFont(font_);
-  const QString letters = fromCp1252(std::string(text));
-  for (int i = 0; i < letters.size(); ++i) {
-    painter.setPen(toQColor(i < typed ? kSmoothTypedColor : smoothKindColor(look)));
-    painter.drawText(QPointF(cellWidth * i + letterInset_, baseline_), letters.at(i));
-  }
-  return sprite;
+  const QRect ink = inkBounds(sheet);
+  if (ink.isEmpty()) return {QPixmap(), QPointF()};
+  return {QPixmap::fromImage(sheet.copy(ink)), origin_ + QPointF(ink.topLeft()) / devicePixelRatio_};
 }
 
 }  // namespace corvane

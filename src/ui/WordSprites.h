@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <string>
@@ -18,6 +19,13 @@ namespace corvane {
 // the typed colour over a bar that marks how far the player has come.
 class WordSprites {
  public:
+  // A word's picture, cut to the pixels its letters touch, and where its
+  // top left lies from the word's cell box, in screen pixels.
+  struct Sprite {
+    QPixmap pixmap;
+    QPointF offset;
+  };
+
   WordSprites();
 
   // Screen pixels per game pixel, and device pixels per screen pixel; a
@@ -25,17 +33,14 @@ class WordSprites {
   void setScale(double scale, double devicePixelRatio);
   double scale() const { return scale_; }
 
-  const QPixmap& sprite(std::string_view text, VisualKind look, int typed);
-  // Where a picture's top left lies from its word's cell box, in screen
-  // pixels: accents reach above the box.
-  QPointF origin() const { return origin_; }
+  const Sprite& sprite(std::string_view text, VisualKind look, int typed);
 
  private:
   // Pictures not asked for over a whole generation are let go, so a long
   // game does not hoard every word it has shown.
   static constexpr std::size_t kGeneration = 1024;
 
-  QPixmap render(std::string_view text, VisualKind look, int typed) const;
+  Sprite render(std::string_view text, VisualKind look, int typed) const;
 
   double scale_ = 0;
   double devicePixelRatio_ = 1;
@@ -44,8 +49,8 @@ class WordSprites {
   double height_ = 0;
   double baseline_ = 0;
   double letterInset_ = 0;
-  std::unordered_map<std::string, QPixmap> current_;
-  std::unordered_map<std::string, QPixmap> previous_;
+  std::unordered_map<std::string, Sprite> current_;
+  std::unordered_map<std::string, Sprite> previous_;
   std::string key_;
 };
 
