@@ -97,7 +97,6 @@ void SmoothFieldView::followTheClock() {
 
 void SmoothFieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  sprites_.setScale(scale_, devicePixelRatioF());
   followTheClock();
   refresh();
 }
@@ -108,6 +107,11 @@ void SmoothFieldView::hideEvent(QHideEvent* event) {
 }
 
 void SmoothFieldView::showFrame() {
+  // Moved to a screen of another pixel density: every picture anew.
+  if (devicePixelRatioF() != sprites_.devicePixelRatio()) {
+    setScale(scale_);
+    return;
+  }
   std::vector<QRect> changed;
   placeWords(changed);
   noteGroundChanges(changed);

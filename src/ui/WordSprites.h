@@ -32,6 +32,7 @@ class WordSprites {
   // change forgets every picture.
   void setScale(double scale, double devicePixelRatio);
   double scale() const { return scale_; }
+  double devicePixelRatio() const { return devicePixelRatio_; }
 
   const Sprite& sprite(std::string_view text, VisualKind look, int typed);
 
