@@ -12,13 +12,6 @@
 
 namespace {
 
-// The bytes that saving the table writes.
-std::string savedBytes(const corvane::ScoreTable& table) {
-  std::string bytes;
-  for (const auto& line : corvane::ScoreFileLines(table)) bytes += line + "\r\n";
-  return bytes;
-}
-
 bool sameEntries(const corvane::ScoreTable& a, const corvane::ScoreTable& b) {
   if (a.ScoreCount != b.ScoreCount) return false;
   for (int entry = 1; entry <= a.ScoreCount; ++entry) {
@@ -36,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read.ScoreCount > corvane::ScoreTable::kMaxEntries) std::abort();
 
   corvane::ScoreTable readBack;
-  if (corvane::ReadScoreLines(corvane::splitTextLines(savedBytes(read)), readBack)) std::abort();
+  if (corvane::ReadScoreLines(corvane::splitTextLines(corvane::scoreFileText(read)), readBack)) std::abort();
   if (!sameEntries(read, readBack)) std::abort();
   return 0;
 }

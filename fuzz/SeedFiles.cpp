@@ -64,8 +64,7 @@ void writeScoreSeeds(const std::filesystem::path& directory) {
   corvane::InsertScore(table, "Ann", 3, 500);
   corvane::InsertScore(table, " Bob ", 255, 4294967295u);
   corvane::InsertScore(table, "", 0, 0);
-  std::filesystem::create_directories(directory);
-  corvane::SaveScoreFile(directory / "three.dat", table);
+  writeSeed(directory / "three.dat", corvane::scoreFileText(table));
   writeSeed(directory / "bad-line.dat", "Ann\r\nx1\r\n500\r\nBob\n2\n40\n");
 }
 

@@ -69,27 +69,14 @@ std::optional<std::string> ReadScoreLines(const std::vector<std::string>& lines,
   return numbers.message();
 }
 
-std::optional<std::string> LoadScoreFile(const std::filesystem::path& path, ScoreTable& table) {
-  const auto lines = loadTextLines(path);
-  if (!lines) {
-    table.ScoreCount = 0;
-    return std::nullopt;
-  }
-  return ReadScoreLines(*lines, table);
-}
-
-std::vector<std::string> ScoreFileLines(const ScoreTable& table) {
+std::string scoreFileText(const ScoreTable& table) {
   std::vector<std::string> lines;
   for (int entry = 1; entry <= table.ScoreCount; ++entry) {
     lines.push_back(table[entry].Name);
     lines.push_back(std::to_string(table[entry].Stage));
     lines.push_back(std::to_string(table[entry].Score));
   }
-  return lines;
-}
-
-void SaveScoreFile(const std::filesystem::path& path, const ScoreTable& table) {
-  saveTextLines(path, ScoreFileLines(table));
+  return joinTextLines(lines);
 }
 
 }  // namespace corvane

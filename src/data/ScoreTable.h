@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,11 +34,6 @@ struct ScoreTable {
 void InsertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
                  std::uint32_t score);
 
-// Replaces the table with the file's entries; an unreadable or missing file
-// gives an empty table. Returns the message to show the player when a line
-// was not a number ("'<line>' is not a valid integer value").
-std::optional<std::string> LoadScoreFile(const std::filesystem::path& path, ScoreTable& table);
-
 // Replaces the table with the entries held by the lines of a score file:
 // three lines an entry, at most 20 entries, in file order. A stage or score
 // line that is not a number reads as 0 and gives the message about the first
@@ -47,11 +41,7 @@ std::optional<std::string> LoadScoreFile(const std::filesystem::path& path, Scor
 std::optional<std::string> ReadScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table);
 
-// The lines of the score file that holds the table.
-std::vector<std::string> ScoreFileLines(const ScoreTable& table);
-
-// Writes the table, replacing the file in one step. Throws FileWriteError
-// ("Cannot create file <name>") when it cannot, the old file then whole.
-void SaveScoreFile(const std::filesystem::path& path, const ScoreTable& table);
+// The text of the score file that holds the table.
+std::string scoreFileText(const ScoreTable& table);
 
 }  // namespace corvane

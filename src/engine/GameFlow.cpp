@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/ScoreFile.h"
 #include "data/WordFileText.h"
 #include "data/WordsContentUnit.h"
 #include "engine/TMainForm.h"
@@ -12,12 +13,30 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kWordFile = "01.txt";
 constexpr const char* kStageFile = "Stage.dat";
 constexpr const char* kScoreFile = "score.dat";
 constexpr std::size_t kLongestName = 10;
 
+constexpr const char* kQuitQuestion =
+    "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?";
+
 std::string number(std::uint64_t value) { return std::to_string(value); }
+
+// The file's full path, or its bare name where the current folder is gone.
+std::filesystem::path fullPath(const char* name) {
+  std::error_code noFolder;
+  const std::filesystem::path full = std::filesystem::absolute(name, noFolder);
+  return noFolder ? std::filesystem::path(name) : full;
+}
+
+std::string cannotCreate(const FileProblem& problem) {
+  return std::string("Cannot create file ") + kScoreFile + "\r" + problem.path + "\r" + problem.reason;
+}
+
+std::string cannotRead(const FileProblem& problem) {
+  return std::string("Cannot read file ") + kScoreFile + "\r" + problem.path + "\r" + problem.reason +
+         "\rThe game will not write over it.";
+}
 
 }  // namespace
 
@@ -30,6 +49,7 @@ std::uint32_t StageBonus(std::uint8_t stage, double hitRatio) {
 void TMainForm::FormCreate() {
   random_.seedFromClock();
   guarded([this] { LoadWords(); });
+  scoreFile_ = fullPath(kScoreFile);
   guarded([this] { LoadScores(); });
   state.PlayerName.clear();
   imMain.setFontName("Courier");
@@ -38,11 +58,15 @@ void TMainForm::FormCreate() {
 }
 
 bool TMainForm::FormClose() {
-  try {
-    SaveScores();
-  } catch (const FileWriteError& error) {
-    desktop_.showError(error.what());
-    return false;
+  while (const auto failure = SaveScores()) {
+    // A running stage must not go on behind the boxes, nor after "Stay".
+    pause();
+    desktop_.showError(*failure);
+    switch (desktop_.askQuitWithoutSaving(kQuitQuestion)) {
+      case QuitAnswer::QuitWithoutSaving: return true;
+      case QuitAnswer::Stay: return false;
+      case QuitAnswer::TryAgain: break;
+    }
   }
   return true;
 }
@@ -56,10 +80,9 @@ void TMainForm::paintFieldBackground() {
 
 void TMainForm::LoadWords() {
   std::size_t leftOut = 0;
-  if (auto bytes = readFileBytes(kWordFile)) {
-    WordFileText text = DecodeWordFile(*bytes);
-    state.WordList = std::move(text.lines);
-    leftOut = text.leftOut;
+  if (auto text = readWordFile()) {
+    state.WordList = std::move(text->lines);
+    leftOut = text->leftOut;
   } else {
     FillBuiltInWords(state.WordList);
   }
@@ -81,11 +104,67 @@ void TMainForm::SwitchToRandomWords() {
   menu.Auto1.setEnabled(false);
 }
 
-void TMainForm::LoadScores() {
-  if (auto error = LoadScoreFile(kScoreFile, state.Scores)) desktop_.showError(*error);
+// A word file that cannot be read for any reason, a huge one that does not
+// fit in memory included, counts as missing.
+std::optional<WordFileText> TMainForm::readWordFile() const {
+  try {
+    if (auto bytes = readWordFileBytes()) return DecodeWordFile(*bytes);
+  } catch (const std::exception&) {
+    // Treated as a file without read access.
+  }
+  return std::nullopt;
 }
 
-void TMainForm::SaveScores() { SaveScoreFile(kScoreFile, state.Scores); }
+// A stage that no word of the list fits takes the built-in words, which
+// fit every stage, rather than stand empty.
+void TMainForm::chooseStageWords(std::uint16_t stage) {
+  const std::size_t longest = stage / 3 + 8;
+  stageTakesBuiltInWords_ = std::none_of(state.WordList.begin(), state.WordList.end(),
+                                         [longest](const std::string& word) { return word.size() <= longest; });
+  if (!stageTakesBuiltInWords_) return;
+  if (builtInWords_.empty()) FillBuiltInWords(builtInWords_);
+  if (!menu.Auto1.checked() || toldOfBuiltInWords_) return;
+  toldOfBuiltInWords_ = true;
+  desktop_.showMessage("No word of 01.txt is short enough for stage " + number(stage) +
+                       ".\rStages that your words do not fit take the game's own words.");
+}
+
+// A file that exists but cannot be read is never written over: the player
+// is told, and saving refuses until it reads again.
+void TMainForm::LoadScores() {
+  const ScoreFileReading reading = readScoreFile(scoreFile_, state.Scores);
+  if (reading.problem) desktop_.showError(cannotRead(*reading.problem));
+  if (reading.badLine) desktop_.showError(*reading.badLine);
+}
+
+// Another game may have saved since: the table becomes the file as it is
+// now, with this run's unsaved results in it.
+void TMainForm::refreshScores() {
+  ScoreTable current;
+  const ScoreFileReading reading = readScoreFile(scoreFile_, current);
+  if (reading.problem) {
+    desktop_.showError(cannotRead(*reading.problem));
+    return;
+  }
+  if (reading.badLine) desktop_.showError(*reading.badLine);
+  for (const TScoreList& result : state.unsavedResults) InsertScore(current, result.Name, result.Stage, result.Score);
+  state.Scores = current;
+}
+
+std::optional<std::string> TMainForm::SaveScores() {
+  if (state.unsavedResults.empty()) return std::nullopt;
+  try {
+    ScoreTable written;
+    if (auto problem = mergeIntoScoreFile(scoreFile_, state.unsavedResults, written)) {
+      return cannotCreate(*problem);
+    }
+    state.Scores = written;
+    state.unsavedResults.clear();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return cannotCreate({scoreFile_.string(), error.what()});
+  }
+}
 
 void TMainForm::LoadStageInformation() {
   if (!LoadStageTable(kStageFile, state.Stages)) desktop_.showMessage("Error at LoadStageInformation!");
@@ -114,6 +193,7 @@ void TMainForm::NewGame1Click() {
   ResetGround(state.Ground);
   state.AimedMode = false;
   state.Score = 0;
+  toldOfBuiltInWords_ = false;
   statistics_.startGame();
   lbScore.setCaption("Score: 0");
   lbPlayerName.setCaption("Player Name: " + state.PlayerName);
@@ -139,6 +219,7 @@ void TMainForm::StartStage(std::uint16_t stage) {
     showStageSummary(cleared, bonus);
   }
   desktop_.showMessage("Stage " + number(stage));
+  chooseStageWords(stage);
 
   state.FirstLive = 1;
   state.NextSlot = 1;
@@ -179,13 +260,16 @@ void TMainForm::GameOver() {
   state.releaseTarget();
   state.Playing = false;
   endPause();
-  InsertScore(state.Scores, state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage),
-              state.Score);
+  const TScoreList result{state.PlayerName, static_cast<std::uint8_t>(state.CurrentStage), state.Score};
+  InsertScore(state.Scores, result.Name, result.Stage, result.Score);
+  // Saved before any box is up, so a logout or a kill meanwhile loses
+  // nothing; a failure is told once the score list has been seen.
+  state.unsavedResults.push_back(result);
+  const auto saveFailure = SaveScores();
   paintFieldBackground();
   desktop_.showMessage("Game over!\rYou score is: " + number(state.Score));
   dialogs_.showScoreList(state.Scores);
-  // A failed save is reported, but the game still ends as usual.
-  guarded([this] { SaveScores(); });
+  if (saveFailure) desktop_.showError(*saveFailure);
 
   menu.Quit1.setEnabled(false);
   menu.Pause1.setEnabled(false);

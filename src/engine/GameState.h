@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/ScoreTable.h"
 #include "data/StageTable.h"
@@ -51,6 +52,8 @@ struct GameState {
   StageTable Stages;
   TWordList WordList;
   ScoreTable Scores;
+  // This run's results that are not yet in score.dat, oldest first.
+  std::vector<TScoreList> unsavedResults;
 };
 
 }  // namespace corvane

@@ -25,6 +25,7 @@ void TMainForm::KVHelp1Click() {
 }
 
 void TMainForm::ScoreList1Click() {
+  refreshScores();
   if (state.Scores.ScoreCount == 0) {
     desktop_.showMessage("No score saved!");
     return;

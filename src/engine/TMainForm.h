@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "data/WordFileText.h"
 #include "engine/GameDialogs.h"
 #include "engine/GameState.h"
 #include "engine/MainMenu.h"
@@ -14,6 +17,7 @@
 #include "toolkit/Desktop.h"
 #include "toolkit/Label.h"
 #include "toolkit/Random.h"
+#include "toolkit/TextLines.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
@@ -32,7 +36,9 @@ class TMainForm {
 
   // Window events.
   void FormCreate();
-  // False when the high scores could not be saved: the window stays open.
+  // Saves this run's unsaved results. When that fails the player chooses
+  // between quitting without them, trying again and staying; false when the
+  // player stays and the window stays open.
   bool FormClose();
   // One typed character in the game's code page.
   void FormKeyPress(char key);
@@ -61,6 +67,9 @@ class TMainForm {
 
   Canvas& imMain;
 
+  // Reads the bytes of the word file; a test may put a failing reader here.
+  std::function<std::optional<std::string>()> readWordFileBytes = [] { return readFileBytes("01.txt"); };
+
  private:
   // Runs a handler; a failure inside it is shown in the error box and the
   // game goes on.
@@ -77,9 +86,13 @@ class TMainForm {
   void showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus);
   void LoadStageInformation();
   void LoadWords();
+  std::optional<WordFileText> readWordFile() const;
   void SwitchToRandomWords();
+  void chooseStageWords(std::uint16_t stage);
   void LoadScores();
-  void SaveScores();
+  void refreshScores();
+  // The message for the player when the unsaved results could not be saved.
+  std::optional<std::string> SaveScores();
 
   // Word producer.
   void tmProduceTimer();
@@ -133,6 +146,13 @@ class TMainForm {
   void Exit1Click();
 
   TypingStatistics statistics_;
+  // score.dat by its full path, taken at start-up, so messages can say
+  // where it is even once its folder is gone.
+  std::filesystem::path scoreFile_;
+  // The built-in words, for a stage that the word list cannot serve.
+  TWordList builtInWords_;
+  bool stageTakesBuiltInWords_ = false;
+  bool toldOfBuiltInWords_ = false;
   bool paused_ = false;
   bool producingBeforePause_ = false;
 

@@ -86,8 +86,9 @@ std::string TMainForm::makeRandomCandidate() {
 
 // An empty result is a rejected candidate.
 std::string TMainForm::makeListCandidate() {
-  if (state.WordList.empty()) return {};
-  std::string word = state.WordList[random_.below(static_cast<std::uint32_t>(state.WordList.size()))];
+  const TWordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state.WordList;
+  if (words.empty()) return {};
+  std::string word = words[random_.below(static_cast<std::uint32_t>(words.size()))];
   if (random_.real() > 0.5 && word.front() >= 'a' && word.front() <= 'z') {
     word.front() = static_cast<char>(word.front() - 'a' + 'A');
   }

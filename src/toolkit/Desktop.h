@@ -4,6 +4,10 @@
 
 namespace corvane {
 
+// The answers to the question asked when closing cannot save the high
+// scores.
+enum class QuitAnswer { QuitWithoutSaving, TryAgain, Stay };
+
 // What the game asks of the desktop around it: modal boxes, the shell and
 // the warning sound. Texts are 8-bit strings in the game's code page; a
 // carriage return (13) in a message starts a new line.
@@ -15,6 +19,9 @@ class Desktop {
   virtual void showMessage(const std::string& text) = 0;
   // The modal error box for a failure inside a handler.
   virtual void showError(const std::string& text) = 0;
+  // A modal box that asks whether to quit without saving, try again or
+  // stay; Enter quits.
+  virtual QuitAnswer askQuitWithoutSaving(const std::string& question) = 0;
   // A modal input box; value holds the initial text and receives the answer.
   // False when the user cancelled, value then unchanged.
   virtual bool inputQuery(const std::string& caption, const std::string& prompt,

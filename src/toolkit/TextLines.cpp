@@ -1,11 +1,7 @@
 #include "toolkit/TextLines.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -51,44 +47,13 @@ std::optional<std::vector<std::string>> loadTextLines(const std::filesystem::pat
   return splitTextLines(*bytes);
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
-void saveTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+std::string joinTextLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
-
-  const std::string failure = "Cannot create file " + path.string();
-  std::filesystem::path temp = path;
-  temp += ".new-XXXXXX";
-  std::string pattern = temp.string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw FileWriteError(failure);
-
-  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  std::error_code renameError;
-  if (written && closed) std::filesystem::rename(pattern, path, renameError);
-  if (!written || !closed || renameError) {
-    std::error_code ignored;
-    std::filesystem::remove(pattern, ignored);
-    throw FileWriteError(failure);
-  }
+  return bytes;
 }
 
 }  // namespace corvane

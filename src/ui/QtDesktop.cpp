@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
@@ -35,6 +36,19 @@ void QtDesktop::showMessage(const std::string& text) {
 
 void QtDesktop::showError(const std::string& text) {
   QMessageBox::critical(&owner_, kApplicationTitle, messageText(text));
+}
+
+QuitAnswer QtDesktop::askQuitWithoutSaving(const std::string& question) {
+  QMessageBox box(QMessageBox::Warning, kApplicationTitle, messageText(question), QMessageBox::NoButton, &owner_);
+  QPushButton* quit = box.addButton(QStringLiteral("&Quit without saving"), QMessageBox::DestructiveRole);
+  QPushButton* tryAgain = box.addButton(QStringLiteral("&Try again"), QMessageBox::AcceptRole);
+  QPushButton* stay = box.addButton(QStringLiteral("&Stay"), QMessageBox::RejectRole);
+  box.setDefaultButton(quit);
+  box.setEscapeButton(stay);
+  box.exec();
+  if (box.clickedButton() == tryAgain) return QuitAnswer::TryAgain;
+  if (box.clickedButton() == stay) return QuitAnswer::Stay;
+  return QuitAnswer::QuitWithoutSaving;
 }
 
 bool QtDesktop::inputQuery(const std::string& caption, const std::string& prompt, std::string& value) {

@@ -18,6 +18,7 @@ class QtDesktop : public Desktop {
 
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
+  QuitAnswer askQuitWithoutSaving(const std::string& question) override;
   bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   // A link with a scheme ("mailto:...") opens as it is; anything else is a
   // file name, relative to the current directory, and must exist.

@@ -1,17 +1,12 @@
 // The high-score table must rank a result above every equal or lower score,
-// never hold more than 20 entries, read back every value it writes, keep the
-// entries that follow a bad line, and never lose the old file to a failed
-// save.
+// never hold more than 20 entries, read back every value it writes, and keep
+// the entries that follow a bad line.
 #include "data/ScoreTable.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,78 +192,17 @@ TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
   }
 }
 
-// A fresh directory per test, removed afterwards.
-class ScoreFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvane-score-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
-
-  const std::filesystem::path& directory() const { return directory_; }
-  std::filesystem::path file() const { return directory_ / "score.dat"; }
-
-  std::string fileBytes() const {
-    std::ifstream in(file(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  void writeFile(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
-
-  std::vector<std::string> directoryEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  std::filesystem::path directory_;
-};
-
-TEST_F(ScoreFile, MissingFileGivesAnEmptyTableSilently) {
-  ScoreTable table = tableOf({500, 300});
-  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
-  EXPECT_EQ(table.ScoreCount, 0);
-}
-
-TEST_F(ScoreFile, DirectoryInItsPlaceCountsAsMissing) {
-  std::filesystem::create_directory(file());
-  ScoreTable table = tableOf({500, 300});
-  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
-  EXPECT_EQ(table.ScoreCount, 0);
-}
-
-TEST_F(ScoreFile, LoadsTheFileAndReportsABadLine) {
-  writeFile("Ann\r\n3\r\nlots\r\nBob\r\n2\r\n40\r\n");
-  ScoreTable table;
-  EXPECT_EQ(LoadScoreFile(file(), table), "'lots' is not a valid integer value");
-  EXPECT_EQ(entriesOf(table), (std::vector<TScoreList>{{"Ann", 3, 0}, {"Bob", 2, 40}}));
-}
-
-TEST_F(ScoreFile, WritesThreeLinesAnEntryEndingInCrLf) {
+TEST(ScoreText, ThreeLinesAnEntryEachEndingInCrLf) {
   ScoreTable table;
   table[1] = {"Ann", 3, 500};
   table[2] = {" Bob ", 21, 4294967295u};
   table[21] = {"scratch", 9, 9};
   table.ScoreCount = 2;
-  SaveScoreFile(file(), table);
-  EXPECT_EQ(fileBytes(), "Ann\r\n3\r\n500\r\n Bob \r\n21\r\n4294967295\r\n");
+  EXPECT_EQ(scoreFileText(table), "Ann\r\n3\r\n500\r\n Bob \r\n21\r\n4294967295\r\n");
+  EXPECT_EQ(scoreFileText(ScoreTable{}), "") << "an empty table is an empty file";
 }
 
-TEST_F(ScoreFile, EmptyTableIsAZeroByteFileAndReadsBackEmpty) {
-  writeFile("Old\r\n1\r\n1\r\n");
-  SaveScoreFile(file(), ScoreTable{});
-  EXPECT_EQ(std::filesystem::file_size(file()), 0u);
-  ScoreTable table = tableOf({7});
-  EXPECT_EQ(LoadScoreFile(file(), table), std::nullopt);
-  EXPECT_EQ(table.ScoreCount, 0);
-}
-
-TEST_F(ScoreFile, EveryWrittenValueReadsBackUnchanged) {
+TEST(ScoreText, EveryWrittenValueReadsBackUnchanged) {
   const std::string names[] = {" leading", "trailing ", "  both  ", "", "a b\tc", "\xE9t\xE9"};
   const std::uint32_t scores[] = {0, 1, 2147483647u, 2147483648u, 4294967294u, 4294967295u};
   for (int firstStage = 0; firstStage <= 255; firstStage += ScoreTable::kMaxEntries) {
@@ -278,62 +212,10 @@ TEST_F(ScoreFile, EveryWrittenValueReadsBackUnchanged) {
       written[k + 1] = {names[k % 6], static_cast<std::uint8_t>(stage), scores[k % 6]};
       written.ScoreCount = static_cast<std::uint8_t>(k + 1);
     }
-    SaveScoreFile(file(), written);
     ScoreTable read;
-    ASSERT_EQ(LoadScoreFile(file(), read), std::nullopt);
+    ASSERT_EQ(ReadScoreLines(splitTextLines(scoreFileText(written)), read), std::nullopt);
     EXPECT_EQ(entriesOf(read), entriesOf(written)) << "stages from " << firstStage;
   }
-}
-
-const std::string kOldFile = "Old\r\n4\r\n400\r\n";
-
-ScoreTable newTable() {
-  ScoreTable table;
-  InsertScore(table, "New player with a long name", 9, 123456789);
-  return table;
-}
-
-TEST_F(ScoreFile, FailedWriteLeavesTheOldFileWhole) {
-  writeFile(kOldFile);
-  // A file-size limit stops the write part-way, for root too.
-  rlimit limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit saved = limit;
-  limit.rlim_cur = 8;
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  EXPECT_THROW(SaveScoreFile(file(), newTable()), FileWriteError);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_EQ(fileBytes(), kOldFile);
-  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
-}
-
-TEST_F(ScoreFile, TargetThatIsADirectoryIsNotReplaced) {
-  std::filesystem::create_directory(file());
-  std::ofstream(file() / "inside") << kOldFile;
-  try {
-    SaveScoreFile(file(), newTable());
-    ADD_FAILURE() << "saving over a directory succeeded";
-  } catch (const FileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot create file " + file().string());
-  }
-  EXPECT_TRUE(std::filesystem::is_directory(file()));
-  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
-}
-
-TEST_F(ScoreFile, MissingDirectoryFailsWithTheMessage) {
-  const auto target = directory() / "gone" / "score.dat";
-  EXPECT_THROW(SaveScoreFile(target, newTable()), FileWriteError);
-  EXPECT_TRUE(directoryEntries().empty());
-}
-
-TEST_F(ScoreFile, SaveReplacesTheOldFile) {
-  writeFile(kOldFile + kOldFile + kOldFile);
-  SaveScoreFile(file(), newTable());
-  EXPECT_EQ(fileBytes(), "New player with a long name\r\n9\r\n123456789\r\n");
-  EXPECT_EQ(directoryEntries(), std::vector<std::string>{"score.dat"});
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ namespace corvane::testing {
 
 // Records what the game asked of its dialogs.
 struct RecordingDialogs : GameDialogs {
-  void showScoreList(const ScoreTable& scores) override { shownScores.push_back(scores); }
+  void showScoreList(const ScoreTable& scores) override {
+    shownScores.push_back(scores);
+    if (whileScoreListShown) whileScoreListShown();
+  }
   void showSelectStage() override { ++stageDialogs; }
   void showStatistics(const TypingStatistics&) override {
     ++statisticsDialogs;
@@ -28,6 +31,7 @@ struct RecordingDialogs : GameDialogs {
   void closeMainWindow() override { ++closeRequests; }
 
   std::vector<ScoreTable> shownScores;
+  std::function<void()> whileScoreListShown;
   int stageDialogs = 0;
   int aboutDialogs = 0;
   int statisticsDialogs = 0;

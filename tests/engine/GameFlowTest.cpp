@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "GameFixture.h"
 #include "data/WordsContentUnit.h"
@@ -212,24 +213,99 @@ TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
   EXPECT_EQ(state.StageTotal, 3);
 }
 
-TEST_F(GameFlow, ClosingTheWindowSavesWithoutTheRunningGame) {
+TEST_F(GameFlow, TheResultIsSavedBeforeGameOverIsShown) {
+  create();
+  newGame();
+  state.Score = 700;
+  std::optional<Messages> fileDuringGameOver;
+  desktop.duringMessage = [&](const std::string& text) {
+    if (text.starts_with("Game over!")) fileDuringGameOver = loadTextLines("score.dat");
+  };
+  game.menu.Quit1.activate();
+  EXPECT_EQ(fileDuringGameOver, (Messages{"Ann", "1", "700"}));
+}
+
+TEST_F(GameFlow, ClosingWithNothingUnsavedLeavesTheFileAlone) {
   create();
   newGame();
   state.Score = 500;
   EXPECT_TRUE(game.FormClose());
-  EXPECT_EQ(readFileBytes("score.dat"), std::string());
+  EXPECT_FALSE(std::filesystem::exists("score.dat")) << "the running game is not entered";
+
+  // A folder in the file's place would fail any save: a game already saved
+  // is not saved again.
+  game.menu.Quit1.activate();
+  std::filesystem::remove("score.dat");
+  std::filesystem::create_directory("score.dat");
+  EXPECT_TRUE(game.FormClose());
+  EXPECT_TRUE(desktop.errors.empty());
+  EXPECT_TRUE(desktop.questions.empty());
 }
 
-TEST_F(GameFlow, AFailedSaveIsShownButTheGameStillEnds) {
+TEST_F(GameFlow, AFailedSaveIsToldAfterTheScoreListAndTheGameStillEnds) {
+  create();
+  std::filesystem::create_directory("score.dat");
+  newGame();
+  state.Score = 700;
+  std::optional<std::size_t> errorsDuringList;
+  dialogs.whileScoreListShown = [&] { errorsDuringList = desktop.errors.size(); };
+  game.menu.Quit1.activate();
+  EXPECT_EQ(errorsDuringList, 0u);
+  EXPECT_EQ(desktop.errors,
+            (Messages{"Cannot create file score.dat\r" + (dir.path() / "score.dat").string() + "\rIs a directory"}));
+  expectMenus(game.menu, kIdle);
+  ASSERT_EQ(dialogs.shownScores.size(), 1u);
+  EXPECT_EQ(dialogs.shownScores[0][1].Score, 700u) << "the list shows the result all the same";
+}
+
+struct CloseCase {
+  const char* what;
+  std::vector<QuitAnswer> answers;
+  bool closes;
+  std::size_t questions;
+};
+
+class ClosingWithAFailingSave : public GameFixture, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingWithAFailingSave, ShowsTheFailureAndOffersAWayOut) {
+  const CloseCase& c = GetParam();
+  SCOPED_TRACE(c.what);
   create();
   std::filesystem::create_directory("score.dat");
   newGame();
   game.menu.Quit1.activate();
-  EXPECT_EQ(desktop.errors.size(), 1u);
-  EXPECT_EQ(desktop.errors.at(0).rfind("Cannot create file score.dat", 0), 0u);
-  expectMenus(game.menu, kIdle);
-  EXPECT_EQ(state.Scores.ScoreCount, 1);
-  EXPECT_FALSE(game.FormClose()) << "the window stays open while the scores cannot be saved";
+  newGame("Bob");
+  desktop.errors.clear();
+  desktop.quitAnswers.assign(c.answers.begin(), c.answers.end());
+
+  EXPECT_EQ(game.FormClose(), c.closes);
+  const std::string failure = "Cannot create file score.dat\r" + (dir.path() / "score.dat").string() + "\rIs a directory";
+  EXPECT_EQ(desktop.errors, Messages(c.questions, failure));
+  EXPECT_EQ(desktop.questions,
+            Messages(c.questions,
+                     "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?"));
+  EXPECT_TRUE(game.paused()) << "the running stage waits behind the boxes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosingWithAFailingSave,
+    ::testing::Values(CloseCase{"Enter: quit without saving", {}, true, 1},
+                      CloseCase{"try again while it fails, then quit",
+                                {QuitAnswer::TryAgain, QuitAnswer::TryAgain, QuitAnswer::QuitWithoutSaving}, true, 3},
+                      CloseCase{"stay", {QuitAnswer::Stay}, false, 1}));
+
+TEST_F(GameFlow, AfterStayingTheResultsAreSavedOnceTheFileCanBeWritten) {
+  create();
+  std::filesystem::create_directory("score.dat");
+  newGame();
+  state.Score = 700;
+  game.menu.Quit1.activate();
+  desktop.quitAnswers.push_back(QuitAnswer::Stay);
+  EXPECT_FALSE(game.FormClose());
+  std::filesystem::remove("score.dat");
+  EXPECT_TRUE(game.FormClose());
+  EXPECT_EQ(desktop.questions.size(), 1u);
+  EXPECT_EQ(loadTextLines("score.dat"), (Messages{"Ann", "1", "700"}));
 }
 
 TEST_F(GameFlow, KeysAreIgnoredOutsideAGame) {
@@ -261,6 +337,24 @@ TEST_F(GameFlow, AUtf8WordFileTellsOnceHowManyWordsItLeftOut) {
             (Messages{"1 word of 01.txt was left out: it uses characters the game cannot show."}));
   EXPECT_EQ(state.WordList, (TWordList{"caf\xE9", "na\xEF" "ve"}));
   EXPECT_TRUE(game.menu.Auto1.checked());
+}
+
+TEST_F(GameFlow, AScoreFileThatCannotBeReadIsToldAtStartUp) {
+  std::filesystem::create_directory("score.dat");
+  create();
+  EXPECT_EQ(desktop.errors, (Messages{"Cannot read file score.dat\r" + (dir.path() / "score.dat").string() +
+                                      "\rIs a directory\rThe game will not write over it."}));
+  EXPECT_EQ(state.CurrentStage, 1);
+  EXPECT_EQ(canvas.rects().size(), 1u);
+}
+
+TEST_F(GameFlow, ScoreListShowsWhatAnotherGameSavedMeanwhile) {
+  create();
+  dir.write("score.dat", "Eve\r\n4\r\n700\r\n");
+  game.menu.ScoreList1.activate();
+  ASSERT_EQ(dialogs.shownScores.size(), 1u);
+  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
+  EXPECT_EQ(dialogs.shownScores[0][1], (TScoreList{"Eve", 4, 700}));
 }
 
 TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {

@@ -3,10 +3,14 @@
 // stage's quotas, and it starts where its kind starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <new>
 #include <optional>
 #include <set>
 
 #include "GameFixture.h"
+#include "data/WordsContentUnit.h"
 
 namespace corvane::testing {
 namespace {
@@ -44,7 +48,21 @@ class WordProducer : public GameFixture {
     state.FirstLive = state.NextSlot;
     return produced;
   }
+  // The text of the next word placed, in at most a few ticks.
+  std::string nextWord() {
+    for (int tick = 0; tick < 20; ++tick) {
+      if (const auto word = produceAndClear()) return word->Text;
+    }
+    return {};
+  }
 };
+
+// A built-in word, its first letter perhaps made a capital.
+bool isBuiltInWord(std::string word) {
+  if (word.empty()) return false;
+  word.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(word.front())));
+  return std::find(kBuiltInWords.begin(), kBuiltInWords.end(), word) != kBuiltInWords.end();
+}
 
 TEST_F(WordProducer, RandomStringsFitTheirLevel) {
   const std::pair<MenuItem MainMenu::*, std::size_t> levels[] = {
@@ -231,6 +249,56 @@ TEST_F(WordProducer, ExhaustedQuotasStillDeliverTheWordsOwed) {
   game.tmProduce.fire();
   EXPECT_EQ(state.slot(1).Kind, kFaller);
   EXPECT_EQ(row().FallerCount, 0);
+}
+
+TEST_F(WordProducer, AWordFileThatCannotBeReadForAnyReasonGivesEveryStageTheBuiltInWords) {
+  game.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
+  create();
+  EXPECT_EQ(state.WordList.size(), kBuiltInWordCount);
+  EXPECT_TRUE(game.menu.Auto1.checked());
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(desktop.errors.empty());
+  newGame();
+  for (int stage = 1; stage <= 50; ++stage) {
+    ASSERT_EQ(state.CurrentStage, stage);
+    EXPECT_TRUE(isBuiltInWord(nextWord())) << "stage " << stage;
+    clearStage(1, 0);
+  }
+}
+
+TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
+  const std::vector<std::string> fileWords = {"abcdefghi", "bcdefghij", "cdefghijk"};
+  dir.write("01.txt", "abcdefghi\nbcdefghij\ncdefghijk\n");
+  const std::string note =
+      "No word of 01.txt is short enough for stage 1.\rStages that your words do not fit take the game's own words.";
+  std::vector<bool> timersDuringNote;
+  desktop.duringMessage = [&](const std::string& text) {
+    if (text == note) timersDuringNote.push_back(game.tmDrop.enabled() || game.tmProduce.enabled());
+  };
+  create();
+  newGame();
+  EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note}));
+  const std::string atStageOne = nextWord();
+  EXPECT_TRUE(isBuiltInWord(atStageOne)) << atStageOne;
+  EXPECT_LE(atStageOne.size(), 8u);
+
+  clearStage(1, 0);
+  EXPECT_EQ(desktop.messages.back(), "Stage 2");
+  EXPECT_TRUE(isBuiltInWord(nextWord()));
+
+  clearStage(1, 0);  // nine letters fit from stage 3 on
+  std::string atStageThree = nextWord();
+  ASSERT_FALSE(atStageThree.empty());
+  atStageThree.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(atStageThree.front())));
+  EXPECT_NE(std::find(fileWords.begin(), fileWords.end(), atStageThree), fileWords.end()) << atStageThree;
+  EXPECT_TRUE(game.menu.Auto1.checked()) << "the words score as list words";
+  EXPECT_FALSE(game.menu.Random1.checked());
+
+  game.menu.Quit1.activate();
+  desktop.messages.clear();
+  newGame();
+  EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note})) << "told again in the next game";
+  EXPECT_EQ(timersDuringNote, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ void ScriptedDesktop::showMessage(const std::string& text) {
 
 void ScriptedDesktop::showError(const std::string& text) { errors.push_back(text); }
 
+QuitAnswer ScriptedDesktop::askQuitWithoutSaving(const std::string& question) {
+  questions.push_back(question);
+  if (quitAnswers.empty()) return QuitAnswer::QuitWithoutSaving;
+  const QuitAnswer answer = quitAnswers.front();
+  quitAnswers.pop_front();
+  return answer;
+}
+
 bool ScriptedDesktop::inputQuery(const std::string& caption, const std::string& prompt,
                                  std::string& value) {
   prompts.push_back(caption);

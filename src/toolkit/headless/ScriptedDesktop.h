@@ -11,12 +11,14 @@
 namespace corvane {
 
 // The headless desktop: message boxes are recorded and closed at once, input
-// boxes take the answers a test queued (nothing queued means Cancel), the
-// shell opens what the test allows, beeps are counted.
+// boxes take the answers a test queued (nothing queued means Cancel), so do
+// the questions on quitting (nothing queued means Enter: quit), the shell
+// opens what the test allows, beeps are counted.
 class ScriptedDesktop : public Desktop {
  public:
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
+  QuitAnswer askQuitWithoutSaving(const std::string& question) override;
   bool inputQuery(const std::string& caption, const std::string& prompt,
                   std::string& value) override;
   bool shellOpen(const std::string& target) override;
@@ -26,6 +28,8 @@ class ScriptedDesktop : public Desktop {
   void answer(std::optional<std::string> reply) { replies.push_back(std::move(reply)); }
 
   std::deque<std::optional<std::string>> replies;
+  std::deque<QuitAnswer> quitAnswers;
+  std::vector<std::string> questions;
   std::vector<std::string> messages;
   std::vector<std::string> errors;
   std::vector<std::string> prompts;  // caption, then prompt, per input box

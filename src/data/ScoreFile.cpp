@@ -1,0 +1,31 @@
+#include "data/ScoreFile.h"
+
+#include "toolkit/TextLines.h"
+
+namespace corvane {
+
+ScoreFileReading readScoreFile(const std::filesystem::path& path, ScoreTable& table) {
+  LockedFile file;
+  std::string bytes;
+  if (auto problem = file.openToRead(path)) return {problem, std::nullopt};
+  if (file.isOpen()) {
+    if (auto problem = file.read(bytes)) return {problem, std::nullopt};
+  }
+  return {std::nullopt, ReadScoreLines(splitTextLines(bytes), table)};
+}
+
+std::optional<FileProblem> mergeIntoScoreFile(const std::filesystem::path& path,
+                                              const std::vector<TScoreList>& results, ScoreTable& written) {
+  LockedFile file;
+  if (auto problem = file.openToChange(path)) return problem;
+  std::string bytes;
+  if (auto problem = file.read(bytes)) return problem;
+  ScoreTable table;
+  ReadScoreLines(splitTextLines(bytes), table);
+  for (const TScoreList& result : results) InsertScore(table, result.Name, result.Stage, result.Score);
+  if (auto problem = file.replace(scoreFileText(table))) return problem;
+  written = table;
+  return std::nullopt;
+}
+
+}  // namespace corvane
