@@ -45,7 +45,7 @@ QRect inkBounds(const QImage& image) {
 
 }  // namespace
 
-WordSprites::WordSprites() : font_(spriteFont()) { setScale(1, 1); }
+WordSprites::WordSprites() : font_(spriteFont()) {}
 
 void WordSprites::setScale(double scale, double devicePixelRatio) {
   if (scale == scale_ && devicePixelRatio == devicePixelRatio_) return;
@@ -53,13 +53,19 @@ void WordSprites::setScale(double scale, double devicePixelRatio) {
   devicePixelRatio_ = devicePixelRatio;
   current_.clear();
   previous_.clear();
+  measured_ = false;
+}
 
-  const double cellHeight = kWordHeight * scale;
+// Measured when the first word needs it: loading the font is work that
+// start-up can do without.
+void WordSprites::measure() {
+  measured_ = true;
+  const double cellHeight = kWordHeight * scale_;
   font_.setPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight * kFontHeightInCells))));
   const QFontMetricsF metrics(font_);
   // Capitals and descenders centred in the cell; accents may reach above.
   baseline_ = (cellHeight - metrics.capHeight() - metrics.descent()) / 2 + metrics.capHeight();
-  letterInset_ = (kCellWidth * scale - metrics.horizontalAdvance(QLatin1Char('M'))) / 2;
+  letterInset_ = (kCellWidth * scale_ - metrics.horizontalAdvance(QLatin1Char('M'))) / 2;
   const double top = std::min(0.0, std::floor(baseline_ - metrics.ascent()));
   const double bottom = std::max(std::ceil(cellHeight), std::ceil(baseline_ + metrics.descent()));
   origin_ = QPointF(-1, top);
@@ -76,6 +82,7 @@ const WordSprites::Sprite& WordSprites::sprite(std::string_view text, VisualKind
     current_.clear();
   }
   if (auto kept = previous_.extract(key_)) return current_.insert(std::move(kept)).position->second;
+  if (!measured_) measure();
   return current_.emplace(key_, render(text, look, typed)).first->second;
 }
 

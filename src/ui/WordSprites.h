@@ -41,10 +41,12 @@ class WordSprites {
   // game does not hoard every word it has shown.
   static constexpr std::size_t kGeneration = 1024;
 
+  void measure();
   Sprite render(std::string_view text, VisualKind look, int typed) const;
 
-  double scale_ = 0;
+  double scale_ = 1;
   double devicePixelRatio_ = 1;
+  bool measured_ = false;
   QFont font_;
   QPointF origin_;
   double height_ = 0;
