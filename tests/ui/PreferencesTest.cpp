@@ -25,9 +25,10 @@ TEST(Preferences, RemembersTheClassicPixelsBetweenRuns) {
 TEST(Preferences, TakesTheDefaultsFromAFileOfGarbage) {
   QTemporaryDir folder;
   const QString file = folder.filePath("corvane.conf");
+  const char bytes[] = "\x00\xff[view\n=classicPixels=\x01\n\xfe[[";
   QFile garbage(file);
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-  garbage.write("\x00\xff[view\n=classicPixels=\x01\n\xfe[[", 30);
+  garbage.write(bytes, sizeof bytes - 1);
   garbage.close();
   EXPECT_FALSE(Preferences(file).classicPixels());
 }
