@@ -57,7 +57,7 @@ void SmoothFieldView::setPaused(bool paused) {
 
 void SmoothFieldView::ticked() {
   tickClock_.ticked(clock_());
-  if (!animating()) refresh();
+  refresh();
 }
 
 void SmoothFieldView::setMoving(bool moving) {
@@ -70,8 +70,10 @@ void SmoothFieldView::setMoving(bool moving) {
   refresh();
 }
 
+// While frames run, the next one shows the change anyway; a hidden view
+// catches up when it shows.
 void SmoothFieldView::refresh() {
-  if (refreshQueued_) return;
+  if (refreshQueued_ || animating() || !isVisible()) return;
   refreshQueued_ = true;
   QMetaObject::invokeMethod(
       this,
@@ -98,7 +100,7 @@ void SmoothFieldView::followTheClock() {
 void SmoothFieldView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   followTheClock();
-  refresh();
+  showFrame();
 }
 
 void SmoothFieldView::hideEvent(QHideEvent* event) {
