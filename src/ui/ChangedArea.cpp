@@ -21,6 +21,7 @@ void ChangedArea::add(const QRect& area) {
 
 QRegion ChangedArea::region() {
   std::vector<QRect> rects;
+  covered_ = 0;
   for (std::size_t band = 0; band < spans_.size(); ++band) {
     std::vector<std::pair<int, int>>& spans = spans_[band];
     std::sort(spans.begin(), spans.end());
@@ -32,6 +33,7 @@ QRegion ChangedArea::region() {
       // Spans that overlap or touch become one.
       for (++i; i < spans.size() && spans[i].first <= right; ++i) right = std::max(right, spans[i].second);
       rects.emplace_back(left, top, right - left, height);
+      covered_ += static_cast<qint64>(right - left) * height;
     }
     spans.clear();
   }

@@ -18,12 +18,15 @@ class ChangedArea {
 
   void add(const QRect& area);
   QRegion region();
+  // The pixels the last region covers.
+  qint64 coveredPixels() const { return covered_; }
 
  private:
   QRect bounds_;
   int bandHeight_;
   // Per band, from the top of the bounds: left edge and one past the right.
   std::vector<std::vector<std::pair<int, int>>> spans_;
+  qint64 covered_ = 0;
 };
 
 }  // namespace corvane

@@ -120,7 +120,14 @@ void SmoothFieldView::showFrame() {
   if (changed.empty()) return;
   ChangedArea area(rect(), kBandHeight);
   for (const QRect& rect : changed) area.add(rect);
-  update(area.region());
+  const QRegion region = area.region();
+  // Where words crowd the field, Qt paints one rectangle quicker than a
+  // region of hundreds.
+  if (area.coveredPixels() * 2 > static_cast<qint64>(width()) * height()) {
+    update();
+  } else {
+    update(region);
+  }
 }
 
 // A word whose picture and place on the screen's pixels are those of the
