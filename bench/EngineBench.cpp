@@ -6,6 +6,7 @@
 
 #include "engine/GameDialogs.h"
 #include "engine/TMainForm.h"
+#include "toolkit/Random.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/QImageCanvas.h"
 

@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-TMainForm::TMainForm(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Random& random)
+TMainForm::TMainForm(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random)
     : imMain(field), desktop_(desktop), dialogs_(dialogs), random_(random) {
   wireMenu();
   wireTimers();

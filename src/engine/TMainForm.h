@@ -16,7 +16,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Label.h"
-#include "toolkit/Random.h"
+#include "toolkit/RandomSource.h"
 #include "toolkit/TextLines.h"
 #include "toolkit/Timer.h"
 
@@ -29,7 +29,7 @@ namespace corvane {
 // A backend (Qt in the real window, headless in tests) shows all of that.
 class TMainForm {
  public:
-  TMainForm(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Random& random);
+  TMainForm(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random);
 
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;
@@ -158,7 +158,7 @@ class TMainForm {
 
   Desktop& desktop_;
   GameDialogs& dialogs_;
-  Random& random_;
+  RandomSource& random_;
 };
 
 // The bonus of a cleared stage: round(s^1.2 x r^(1/4) x 1000).

@@ -6,7 +6,7 @@
 
 #include "field/FieldColors.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/Random.h"
+#include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
 
 namespace corvane {
@@ -23,10 +23,20 @@ std::uint32_t truncateToUnsigned32(double value) {
   return static_cast<std::uint32_t>(value);
 }
 
+// round(base x 0.7) in whole numbers: 0.7 has no exact binary form, and a
+// half such as 31.5 (base 45) would land just below itself and round down.
+std::uint32_t sevenTenthsRounded(std::uint32_t base) {
+  const std::uint64_t tenths = 7 * std::uint64_t{base};
+  std::uint64_t whole = tenths / 10;
+  const std::uint64_t rest = tenths % 10;
+  if (rest > 5 || (rest == 5 && whole % 2 == 1)) ++whole;
+  return static_cast<std::uint32_t>(whole);
+}
+
 }  // namespace
 
 void InitDropWord(TDropWord& word, std::uint16_t x, std::uint16_t y, const std::string& text,
-                  double speed, std::uint8_t kind, Random& random) {
+                  double speed, std::uint8_t kind, RandomSource& random) {
   word.X = x;
   word.Y = y;
   word.Speed = speed;
@@ -118,7 +128,7 @@ std::uint32_t WordValue(const TDropWord& word, std::uint16_t interval) {
     case kRightGlider:
     case kLeftGlider: return truncateToUnsigned32(roundHalfEven(base * 1.5));
     case kRightDropper:
-    case kLeftDropper: return truncateToUnsigned32(roundHalfEven(base * 0.7));
+    case kLeftDropper: return sevenTenthsRounded(base);
     default: return base;
   }
 }

@@ -9,7 +9,7 @@
 namespace corvane {
 
 class Canvas;
-class Random;
+class RandomSource;
 
 // One word on the play field: what it says, what kind it is, where it is and
 // how fast it goes. Droppers and risers carry the points at which they
@@ -35,7 +35,7 @@ struct DropCell {
 };
 
 void InitDropWord(TDropWord& word, std::uint16_t x, std::uint16_t y, const std::string& text,
-                  double speed, std::uint8_t kind, Random& random);
+                  double speed, std::uint8_t kind, RandomSource& random);
 void MoveDropWord(TDropWord& word);
 void DrawDropWord(TDropWord& word, Canvas& canvas, bool erase);
 void DrawTypedWord(const TDropWord& word, Canvas& canvas, std::uint8_t typedCount);

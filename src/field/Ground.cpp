@@ -5,7 +5,7 @@
 
 #include "field/FieldColors.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/Random.h"
+#include "toolkit/RandomSource.h"
 
 namespace corvane {
 
@@ -54,7 +54,7 @@ bool DamageGround(TGround& ground, int first, int count) {
   return lowered;
 }
 
-void RepairGround(TGround& ground, int repairs, Random& random) {
+void RepairGround(TGround& ground, int repairs, RandomSource& random) {
   for (int i = 0; i < repairs; ++i) {
     const int cell = static_cast<int>(random.below(TGround::kCells)) + 1;
     if (ground[cell] < TGround::kTopLevel) ++ground[cell];
@@ -68,7 +68,7 @@ bool GroundDestroyed(const TGround& ground) {
   return true;
 }
 
-bool PickStandingCell(const TGround& ground, std::uint8_t& cell, Random& random) {
+bool PickStandingCell(const TGround& ground, std::uint8_t& cell, RandomSource& random) {
   std::vector<std::uint8_t> standing;
   for (int i = 1; i <= TGround::kCells; ++i) {
     if (ground[i] > 0) standing.push_back(static_cast<std::uint8_t>(i));

@@ -8,7 +8,7 @@
 namespace corvane {
 
 class Canvas;
-class Random;
+class RandomSource;
 
 // The row of 99 ground cells along the bottom of the field, one per
 // character column. Level 0 is destroyed, 1 to 7 standing.
@@ -32,9 +32,9 @@ void DrawGround(const TGround& ground, Canvas& canvas);
 // Lowers each standing cell from first to first + count - 1; cells outside
 // 1 to 99 do not exist and are skipped. True when some cell was lowered.
 bool DamageGround(TGround& ground, int first, int count);
-void RepairGround(TGround& ground, int repairs, Random& random);
+void RepairGround(TGround& ground, int repairs, RandomSource& random);
 bool GroundDestroyed(const TGround& ground);
 // A random standing cell while at most 19 stand; cell 0 and false otherwise.
-bool PickStandingCell(const TGround& ground, std::uint8_t& cell, Random& random);
+bool PickStandingCell(const TGround& ground, std::uint8_t& cell, RandomSource& random);
 
 }  // namespace corvane

@@ -27,7 +27,10 @@ void ScopedWorkDir::write(const std::string& name, const std::string& bytes) con
   std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 
-GameFixture::GameFixture(std::uint64_t seed) : random(seed) {}
+GameFixture::GameFixture(std::uint64_t seed, Source source)
+    : random(seed),
+      game(canvas, desktop, dialogs,
+           source == Source::Scripted ? static_cast<RandomSource&>(script) : random) {}
 
 void GameFixture::newGame(const std::string& name) {
   desktop.answer(name);
@@ -55,6 +58,43 @@ int GameFixture::place(const std::string& text, std::uint8_t kind, double x, dou
 
 void GameFixture::type(const std::string& keys) {
   for (char key : keys) game.FormKeyPress(key);
+}
+
+void ScriptedGameFixture::queue(const Draws& draws) {
+  for (const Draw& draw : draws) {
+    if (draw.n == 0) {
+      script.queueReal(draw.real);
+    } else {
+      script.queueBelow(draw.n, draw.value);
+    }
+  }
+}
+
+void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
+  script.queueBelow(static_cast<std::uint32_t>(state.WordList.size()), index).queueReal(capital);
+}
+
+void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row, int stageCount,
+                                     int startChoice) {
+  if (state.Playing) game.menu.Quit1.activate();
+  dir.write("Stage.dat", stageFile(StageRows(static_cast<std::size_t>(stageCount), row)));
+  if (state.CurrentStage == 0) create();  // FormCreate has not run: it sets stage 1
+  game.stageSelection.select(startChoice);
+  game.SelectStageOk();
+  newGame();
+}
+
+std::string stageFile(const StageRows& rows) {
+  std::string bytes;
+  const auto put = [&bytes](std::uint16_t v) {
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
+  };
+  put(static_cast<std::uint16_t>(rows.size()));
+  for (const auto& row : rows) {
+    for (std::uint16_t v : row) put(v);
+  }
+  return bytes;
 }
 
 }  // namespace corvane::testing

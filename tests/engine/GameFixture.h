@@ -13,30 +13,42 @@
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
 #include "toolkit/headless/ScriptedDesktop.h"
+#include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane::testing {
 
-// Records what the game asked of its dialogs.
+// Records what the game asked of its dialogs; whileShown runs while a
+// dialog is open, so a test can look at the game behind it.
 struct RecordingDialogs : GameDialogs {
   void showScoreList(const ScoreTable& scores) override {
     shownScores.push_back(scores);
-    if (whileScoreListShown) whileScoreListShown();
+    shown("score list");
   }
-  void showSelectStage() override { ++stageDialogs; }
+  void showSelectStage() override {
+    ++stageDialogs;
+    shown("stage selection");
+  }
   void showStatistics(const TypingStatistics&) override {
     ++statisticsDialogs;
-    if (whileStatisticsShown) whileStatisticsShown();
+    shown("statistics");
   }
-  void showAbout() override { ++aboutDialogs; }
+  void showAbout() override {
+    ++aboutDialogs;
+    shown("about");
+  }
   void closeMainWindow() override { ++closeRequests; }
 
   std::vector<ScoreTable> shownScores;
-  std::function<void()> whileScoreListShown;
   int stageDialogs = 0;
   int aboutDialogs = 0;
   int statisticsDialogs = 0;
-  std::function<void()> whileStatisticsShown;
   int closeRequests = 0;
+  std::function<void(const std::string& dialog)> whileShown;
+
+ private:
+  void shown(const std::string& dialog) {
+    if (whileShown) whileShown(dialog);
+  }
 };
 
 // Runs each test in a fresh empty folder, since the game reads and writes
@@ -53,17 +65,32 @@ class ScopedWorkDir {
   std::filesystem::path path_;
 };
 
-// A fresh game on the headless backend, seeded, in its own folder.
+// One queued draw: below(n) giving value, or, with n 0, real() giving real.
+struct Draw {
+  std::uint32_t n = 0;
+  std::uint32_t value = 0;
+  double real = 0.0;
+};
+inline Draw drawBelow(std::uint32_t n, std::uint32_t value) { return {n, value, 0.0}; }
+inline Draw drawReal(double value) { return {0, 0, value}; }
+using Draws = std::vector<Draw>;
+
+// Where a fixture's game takes its random numbers from.
+enum class Source { Seeded, Scripted };
+
+// A fresh game on the headless backend, in its own folder, drawing from a
+// seeded generator or from the draws a test queues in script.
 class GameFixture : public ::testing::Test {
  protected:
-  explicit GameFixture(std::uint64_t seed = 1);
+  explicit GameFixture(std::uint64_t seed = 1, Source source = Source::Seeded);
 
   void create() { game.FormCreate(); }
   // New Game with the given name answered to the prompt.
   void newGame(const std::string& name = "Ann");
   // Ends the running stage as if every word had gone, with these counts.
   void clearStage(std::uint16_t hits, std::uint16_t escapes);
-  // Puts a word in the next slot by hand, as the producer would.
+  // Puts a word in the next slot by hand, as the producer would; a dropper's
+  // or riser's drop points come from the seeded generator, never the script.
   int place(const std::string& text, std::uint8_t kind, double x = 100, double y = 100,
             double speed = 0);
   void type(const std::string& keys);
@@ -73,8 +100,33 @@ class GameFixture : public ::testing::Test {
   ScriptedDesktop desktop;
   RecordingDialogs dialogs;
   Random random;
-  TMainForm game{canvas, desktop, dialogs, random};
+  ScriptedRandom script;
+  TMainForm game;
   GameState& state = game.state;
 };
+
+// A game that draws only what the test queued: a test fails when the game
+// asks for a draw that was not queued, of another sort or another range, or
+// leaves a queued draw untaken.
+class ScriptedGameFixture : public GameFixture {
+ protected:
+  ScriptedGameFixture() : GameFixture(1, Source::Scripted) {}
+  void TearDown() override { EXPECT_EQ(script.report(), "") << "the game's random draws"; }
+
+  void queue(const Draws& draws);
+  // The draws of a word taken from the word list: its index, then the draw
+  // that upper-cases its first letter above 0.5.
+  void queueListWord(std::uint32_t index = 0, double capital = 0.0);
+  // Starts a game, ending the one that runs, with a stage table of this
+  // many copies of the row (fallers, faller speed x 100, gliders, glider
+  // speed x 100, dropper units, dropper speed x 100, special budget,
+  // interval), starting at the stage of the stage dialog's choice (1 for
+  // stage 1, 2 for stage 5 ...).
+  void startStage(std::array<std::uint16_t, 8> row, int stageCount = 1, int startChoice = 1);
+};
+
+// The bytes of a stage file holding these rows.
+using StageRows = std::vector<std::array<std::uint16_t, 8>>;
+std::string stageFile(const StageRows& rows);
 
 }  // namespace corvane::testing

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <ostream>
 
 #include "GameFixture.h"
 #include "data/WordsContentUnit.h"
@@ -30,19 +32,6 @@ void expectMenus(const MainMenu& menu, MenuStates expected) {
 
 constexpr MenuStates kIdle{true, true, false, true};
 constexpr MenuStates kPlaying{false, false, true, false};
-
-std::string stageFile(std::initializer_list<std::array<std::uint16_t, 8>> rows) {
-  std::string bytes;
-  const auto put = [&bytes](std::uint16_t v) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  };
-  put(static_cast<std::uint16_t>(rows.size()));
-  for (const auto& row : rows) {
-    for (std::uint16_t v : row) put(v);
-  }
-  return bytes;
-}
 
 class GameFlow : public GameFixture {};
 
@@ -248,7 +237,7 @@ TEST_F(GameFlow, AFailedSaveIsToldAfterTheScoreListAndTheGameStillEnds) {
   newGame();
   state.Score = 700;
   std::optional<std::size_t> errorsDuringList;
-  dialogs.whileScoreListShown = [&] { errorsDuringList = desktop.errors.size(); };
+  dialogs.whileShown = [&](const std::string&) { errorsDuringList = desktop.errors.size(); };
   game.menu.Quit1.activate();
   EXPECT_EQ(errorsDuringList, 0u);
   EXPECT_EQ(desktop.errors,
@@ -394,6 +383,189 @@ TEST_F(GameFlow, HelpWithoutItsPageSaysSo) {
   game.menu.ScoreList1.activate();
   EXPECT_EQ(desktop.messages.back(), "No score saved!");
   EXPECT_TRUE(dialogs.shownScores.empty());
+}
+
+TEST_F(GameFlow, StatusLabelsHaveTheirColoursAndStartingStates) {
+  create();
+  const struct {
+    const Label* label;
+    Color color;
+    bool visible;
+  } labels[] = {
+      {&game.lbScore, rgb(192, 192, 192), false},
+      {&game.lbStage, rgb(192, 192, 192), false},
+      {&game.lbPlayerName, rgb(238, 199, 147), true},
+      {&game.lbLeftWords, rgb(192, 192, 192), true},
+  };
+  for (const auto& l : labels) {
+    EXPECT_EQ(l.label->fontColor(), l.color) << l.label->caption();
+    EXPECT_EQ(l.label->visible(), l.visible) << l.label->caption();
+    EXPECT_EQ(l.label->caption(), "");
+  }
+}
+
+TEST_F(GameFlow, ABrokenStageFileIsReportedAtEveryNewGameWhichGoesOnWithTheBuiltInStages) {
+  const std::string oneRecord = stageFile({{2, 130, 0, 170, 0, 160, 0, 1000}});
+  const std::string files[] = {
+      std::string(1, '\x01'),                                      // no whole count
+      std::string(2, '\0'),                                        // no stage
+      std::string("\x02\x00", 2) + oneRecord.substr(2),            // two stages, one record
+      stageFile({{2, 130, 0, 170, 0, 160, 0, 0}}),                 // a stage that never produces
+  };
+  create();
+  for (const std::string& bytes : files) {
+    dir.write("Stage.dat", bytes);
+    desktop.messages.clear();
+    newGame();
+    EXPECT_EQ(desktop.messages, (Messages{"Error at LoadStageInformation!", "Stage 1"})) << bytes.size();
+    EXPECT_EQ(state.StageTotal, 20) << bytes.size();
+    EXPECT_TRUE(game.tmDrop.enabled());
+    game.menu.Quit1.activate();
+  }
+}
+
+TEST_F(GameFlow, EveryNewGameReadsTheStageTableAgain) {
+  create();
+  newGame();
+  for (int i = 0; i < 40 && game.tmProduce.enabled(); ++i) {
+    game.tmProduce.fire();
+    state.slot(state.NextSlot - 1).Kind = kGone;
+    state.FirstLive = state.NextSlot;
+  }
+  ASSERT_LT(state.Stages[1].FallerCount + state.Stages[1].GliderCount, 20);
+  game.menu.Quit1.activate();
+
+  newGame();
+  const TStageInfo& first = state.Stages[1];
+  EXPECT_EQ(first.FallerCount, 14);
+  EXPECT_EQ(first.GliderCount, 6);
+  EXPECT_EQ(first.DropperCount, 0);
+  EXPECT_EQ(first.SpecialCount, 5);
+  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
+  game.menu.Quit1.activate();
+
+  dir.write("Stage.dat", stageFile({{7, 130, 2, 170, 1, 160, 0, 1000}}));
+  newGame();
+  EXPECT_EQ(state.Stages.StageCount, 1);
+  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 10");
+}
+
+// What the window shows while a message box or a dialog is open: the
+// timers, the four labels (their caption, or "hidden") and the menus.
+struct Scene {
+  std::string shown;
+  bool producing, dropping;
+  std::string score, stage, playerName, leftWords;
+  std::string menus;  // "idle", "playing" or "mixed"
+
+  bool operator==(const Scene&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Scene& s) {
+  return out << "\n{" << s.shown << " | produce " << s.producing << ", drop " << s.dropping << " | "
+             << s.score << " | " << s.stage << " | " << s.playerName << " | " << s.leftWords << " | "
+             << s.menus << "}";
+}
+
+class GameFlowScenes : public GameFixture {
+ protected:
+  void SetUp() override {
+    desktop.duringMessage = [this](const std::string& text) { scenes.push_back(sceneOver(text)); };
+    dialogs.whileShown = [this](const std::string& dialog) { scenes.push_back(sceneOver(dialog)); };
+  }
+  Scene sceneOver(const std::string& shown) const {
+    const auto label = [](const Label& l) { return l.visible() ? l.caption() : "hidden"; };
+    const MainMenu& m = game.menu;
+    const bool idle = m.NewGame1.enabled() && m.ScoreList1.enabled() && m.Settings1.enabled() && !m.Quit1.enabled();
+    const bool playing =
+        !m.NewGame1.enabled() && !m.ScoreList1.enabled() && !m.Settings1.enabled() && m.Quit1.enabled();
+    return {shown,
+            game.tmProduce.enabled(),
+            game.tmDrop.enabled(),
+            label(game.lbScore),
+            label(game.lbStage),
+            label(game.lbPlayerName),
+            label(game.lbLeftWords),
+            idle ? "idle" : playing ? "playing" : "mixed"};
+  }
+  std::vector<Scene> scenes;
+};
+
+TEST_F(GameFlowScenes, MessagesAndDialogsShowOverAStoppedGame) {
+  // Two stages of one faller each.
+  dir.write("Stage.dat", stageFile({{1, 130, 0, 170, 0, 160, 0, 1000}, {1, 130, 0, 170, 0, 160, 0, 1000}}));
+  const std::string ann = "Player Name: Ann";
+  const Scene changing1{"Stage 1", false, false, "hidden", "hidden", ann, "hidden", "playing"};
+  const Scene summary{"Stage 1 cleared\rHitted:      1\rEscaped:   0\rBonus:    1000\rScore:     1000",
+                      false, false, "hidden", "hidden", ann, "hidden", "playing"};
+  const Scene changing2{"Stage 2", false, false, "hidden", "hidden", ann, "hidden", "playing"};
+  const auto ending = [&ann](const std::string& shown, const std::string& score, const std::string& stage) {
+    return Scene{shown, false, false, score, stage, ann, "Left: 1", "playing"};
+  };
+  struct Scenario {
+    const char* name;
+    std::function<void()> play;
+    std::vector<Scene> scenes;
+  };
+  const Scenario scenarios[] = {
+      {"won",
+       [this] {
+         clearStage(1, 0);
+         clearStage(0, 1);
+       },
+       {changing1, summary, changing2, ending("You won the game!", "Score: 1000", "Stage: 2"),
+        ending("Game over!\rYou score is: 1000", "Score: 1000", "Stage: 2"),
+        ending("score list", "Score: 1000", "Stage: 2")}},
+      {"closed in stage 2",
+       [this] {
+         clearStage(1, 0);
+         game.menu.Quit1.activate();
+       },
+       {changing1, summary, changing2, ending("Game over!\rYou score is: 1000", "Score: 1000", "Stage: 2"),
+        ending("score list", "Score: 1000", "Stage: 2")}},
+      {"ground worn away",
+       [this] {
+         for (int cell = 2; cell <= TGround::kCells; ++cell) state.Ground[cell] = 0;
+         place("ab", kFaller, 0, 469);
+         game.tmDrop.fire();
+       },
+       {changing1, ending("Game over!\rYou score is: 0", "Score: 0", "Stage: 1"),
+        ending("score list", "Score: 0", "Stage: 1")}},
+  };
+  create();
+  for (const auto& scenario : scenarios) {
+    scenes.clear();
+    newGame();
+    scenario.play();
+    EXPECT_EQ(scenes, scenario.scenes) << scenario.name;
+    EXPECT_EQ(sceneOver("after"), (Scene{"after", false, false, "hidden", "hidden", "hidden", "hidden", "idle"}))
+        << scenario.name;
+  }
+}
+
+// A word file without a usable word leaves random strings for the whole
+// process, and games go on with them.
+class UnusableWordFile : public ScriptedGameFixture {};
+
+TEST_F(UnusableWordFile, AnEmptyWordFileStillPlaysWithRandomStrings) {
+  dir.write("01.txt", "");
+  create();
+  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
+  EXPECT_TRUE(game.menu.Random1.checked());
+  EXPECT_FALSE(game.menu.Auto1.checked());
+  EXPECT_FALSE(game.menu.Auto1.enabled());
+  EXPECT_TRUE(game.menu.Level1.enabled());
+  EXPECT_TRUE(state.WordList.empty());
+
+  newGame();
+  // "ab" at the Professional level, a plain faller of stage 1 at the left edge.
+  queue({drawBelow(5, 0), drawBelow(94, 64), drawBelow(94, 65), drawBelow(20, 0), drawReal(0.9), drawReal(0.5)});
+  game.tmProduce.fire();
+  ASSERT_EQ(state.NextSlot, 2);
+  EXPECT_EQ(state.slot(1).Text, "ab");
+  type("ab");
+  EXPECT_EQ(state.Hits, 1);
+  EXPECT_EQ(state.Score, 16u) << "a 2-letter faller of stage 1 is worth 4, times 4 for a random string";
 }
 
 }  // namespace

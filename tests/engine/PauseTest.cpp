@@ -51,7 +51,7 @@ TEST_F(Pause, FocusLossPausesOnlyARunningGame) {
 
 TEST_F(Pause, TheStatisticsHoldTheGameWhileTheyAreRead) {
   bool pausedWhileShown = false;
-  dialogs.whileStatisticsShown = [this, &pausedWhileShown] { pausedWhileShown = game.paused(); };
+  dialogs.whileShown = [this, &pausedWhileShown](const std::string&) { pausedWhileShown = game.paused(); };
   game.menu.Statistics1.activate();
   EXPECT_TRUE(pausedWhileShown);
   EXPECT_FALSE(game.paused());

@@ -3,8 +3,6 @@
 // counts as a hit and rebuilds ground by its kind and length.
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "GameFixture.h"
 
 namespace corvane::testing {
@@ -21,11 +19,6 @@ class Typing : public GameFixture {
   void skipTo(int slot) {
     while (state.NextSlot < slot) place("~", kGone);
   }
-  int groundTotal() const {
-    int total = 0;
-    for (int cell = 1; cell <= TGround::kCells; ++cell) total += state.Ground[cell];
-    return total;
-  }
 };
 
 TEST_F(Typing, FirstKeyLocksByPriorityThenBySlot) {
@@ -35,12 +28,20 @@ TEST_F(Typing, FirstKeyLocksByPriorityThenBySlot) {
     std::uint8_t kind6;
     std::string text6;
     int locked;
+    std::uint8_t priority;
   };
   const Case cases[] = {
-      {kFaller, "cat", kFaller, "cut", 4},
-      {kRightGlider, "cat", kFaller, "cut", 6},
-      {kFastFaller, "cut", kRapidFaller, "cup", 6},
-      {kRiser, "cut", kLeftDropper, "cup", 6},
+      {kFaller, "cat", kFaller, "cut", 4, 8},
+      {kRightGlider, "cat", kFaller, "cut", 6, 8},
+      {kRightGlider, "cat", kLeftGlider, "cut", 4, 5},
+      {kLeftGlider, "cat", kRiser, "cut", 6, 6},
+      {kRiser, "cut", kLeftDropper, "cup", 6, 7},
+      {kLeftDropper, "cut", kRightDropper, "cup", 4, 7},
+      {kRightDropper, "cut", kFaller, "cup", 6, 8},
+      {kFaller, "cut", kFastFaller, "cup", 6, 9},
+      {kFastFaller, "cut", kRapidFaller, "cup", 6, 10},
+      {kRapidFaller, "cut", kFastFaller, "cup", 4, 10},
+      {kGone, "cut", kRightGlider, "cup", 6, 5},
   };
   for (const auto& c : cases) {
     state.FirstLive = state.NextSlot = 1;
@@ -51,8 +52,9 @@ TEST_F(Typing, FirstKeyLocksByPriorityThenBySlot) {
     state.Target = 0;
     state.TargetPriority = 0;
     type("c");
-    EXPECT_EQ(state.Target, c.locked) << c.text4 << "/" << c.text6;
+    EXPECT_EQ(state.Target, c.locked) << int(c.kind4) << "/" << int(c.kind6);
     EXPECT_EQ(state.TypedCount, 1);
+    EXPECT_EQ(state.TargetPriority, c.priority) << int(c.kind4) << "/" << int(c.kind6);
   }
 }
 
@@ -73,45 +75,41 @@ TEST_F(Typing, AMismatchDropsTheLockAndTheSameKeyMayLockAnother) {
 }
 
 TEST_F(Typing, ACompletedWordVanishesScoresAndRedrawsTheGround) {
-  const int cat = place("cat", kFaller, 100, 100, 1.3);
+  const int cat = place("cat", kFaller, 100, 100, 1.3);  // 30000 x 1.3 / 2800: 13
   canvas.clear();
   type("cat");
-  const std::uint32_t value = WordValue(state.slot(cat), 2800);  // kind is now gone: base
   EXPECT_EQ(state.slot(cat).Kind, kGone);
   EXPECT_DOUBLE_EQ(state.slot(cat).Y, kGoneY);
   EXPECT_EQ(state.Hits, 1);
-  EXPECT_EQ(state.Score, value);
-  EXPECT_EQ(game.lbScore.caption(), "Score: " + std::to_string(value));
+  EXPECT_EQ(state.Score, 13u);
+  EXPECT_EQ(game.lbScore.caption(), "Score: 13");
   EXPECT_EQ(state.Target, 0);
   EXPECT_EQ(canvas.rects().size(), 99u);
   EXPECT_EQ(canvas.texts().back().color, kFieldBackground);
 }
 
-TEST_F(Typing, RandomWordsScoreFourTimesTheValue) {
-  game.menu.Quit1.activate();
-  game.menu.Random1.activate();
-  newGame();
-  place("abcde", kFaller, 100, 100, 1.3);
-  type("abcde");
-  EXPECT_EQ(state.Score, 4u * 46u);
-}
-
-TEST_F(Typing, LongWordsOfHarderKindsRebuildGround) {
+TEST_F(Typing, ACompletedWordScoresItsKindsValueFourTimesForRandomWords) {
+  // A 5-letter word at speed 1.3 in stage 1 (interval 2800) has the base 46.
   struct Case {
+    MenuItem MainMenu::*source;
     std::uint8_t kind;
-    std::string text;
-    int repairs;
+    std::uint32_t score;
   };
+  const auto list = &MainMenu::Auto1;
+  const auto strings = &MainMenu::Random1;
   const Case cases[] = {
-      {kRapidFaller, "abcdefgh", 1}, {kRiser, "bcdefghi", 2},   {kRightGlider, "cdefghij", 1},
-      {kLeftDropper, "defghijk", 1}, {kFastFaller, "efghijkl", 0}, {kFastFaller, "fghijklmn", 1},
-      {kFaller, "ghijklmn", 0},      {kRiser, "hijk", 0},
+      {list, kFaller, 46},          {list, kFastFaller, 92},      {list, kRapidFaller, 230},
+      {list, kRightGlider, 69},     {list, kLeftGlider, 69},      {list, kRightDropper, 32},
+      {list, kLeftDropper, 32},     {list, kRiser, 92},           {strings, kFaller, 184},
+      {strings, kRapidFaller, 920}, {strings, kLeftGlider, 276},  {strings, kRightDropper, 128},
   };
   for (const auto& c : cases) {
-    ResetGround(state.Ground);
-    place(c.text, c.kind);
-    type(c.text);
-    EXPECT_EQ(groundTotal(), 99 + c.repairs) << c.text << " kind " << int(c.kind);
+    game.menu.Quit1.activate();
+    (game.menu.*c.source).activate();
+    newGame();
+    place("abcde", c.kind, 100, 100, 1.3);
+    type("abcde");
+    EXPECT_EQ(state.Score, c.score) << "kind " << int(c.kind);
   }
 }
 
@@ -125,6 +123,65 @@ TEST_F(Typing, OneKeyCompletesOneLetterWordsAndLocksTheNext) {
   EXPECT_EQ(state.Hits, 1);
   EXPECT_EQ(state.Score, 0u);
   EXPECT_EQ(state.Target, arm);
+}
+
+// Each ground repair takes one draw of random(99), so the draws a completed
+// word asks for are its repairs.
+class RepairDraws : public ScriptedGameFixture {
+ protected:
+  void SetUp() override { create(); }
+  int groundTotal() const {
+    int total = 0;
+    for (int cell = 1; cell <= TGround::kCells; ++cell) total += state.Ground[cell];
+    return total;
+  }
+};
+
+TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold) {
+  struct Case {
+    MenuItem MainMenu::*source;
+    MenuItem MainMenu::*level;
+    std::uint8_t kind;
+    std::string text;
+    int repairs;
+  };
+  const auto list = &MainMenu::Auto1;
+  const auto strings = &MainMenu::Random1;
+  const auto amateur = &MainMenu::Amateur, pro = &MainMenu::Professional, meniac = &MainMenu::Meniac,
+             qel = &MainMenu::Qel;
+  const Case cases[] = {
+      // Words from the list: threshold 3 whatever the level.
+      {list, pro, kRapidFaller, "abcdefgh", 1},   {list, pro, kRiser, "abcdefgh", 2},
+      {list, pro, kRightGlider, "abcdefgh", 1},   {list, pro, kLeftDropper, "abcdefgh", 1},
+      {list, pro, kFastFaller, "abcdefgh", 0},    {list, pro, kFastFaller, "abcdefghi", 1},
+      {list, pro, kFaller, "abcdefghi", 0},       {list, pro, kRiser, "abcd", 0},
+      {list, pro, kRightGlider, "abcdefg", 0},    {list, pro, kLeftDropper, "abcdefg", 0},
+      {list, amateur, kRapidFaller, "abcde", 0},  {list, qel, kRiser, "abcdef", 1},
+      // Random strings: -1 for Amateur, 0 Professional, 2 Meniac, 5 Qel.
+      {strings, amateur, kRiser, "ab", 1},        {strings, amateur, kRapidFaller, "abcd", 1},
+      {strings, amateur, kRapidFaller, "ab", 1},  {strings, amateur, kFaller, "abcdefghi", 0},
+      {strings, pro, kRapidFaller, "ab", 0},      {strings, pro, kRiser, "abcd", 2},
+      {strings, pro, kRightGlider, "abcde", 1},   {strings, pro, kRightDropper, "abcde", 1},
+      {strings, pro, kRightDropper, "abcdefgh", 2},
+      {strings, meniac, kRapidFaller, "abcd", 0}, {strings, meniac, kRapidFaller, "abcde", 1},
+      {strings, meniac, kLeftGlider, "abcdefg", 1}, {strings, qel, kRapidFaller, "abcdefg", 0},
+      {strings, qel, kRapidFaller, "abcdefgh", 1}, {strings, qel, kRiser, "abcde", 0},
+      {strings, qel, kFastFaller, "abcdefghijk", 1},
+  };
+  for (const auto& c : cases) {
+    if (state.Playing) game.menu.Quit1.activate();
+    game.menu.Random1.activate();  // the levels can be chosen only then
+    (game.menu.*c.level).activate();
+    (game.menu.*c.source).activate();
+    newGame();
+    place(c.text, c.kind);
+    for (int repair = 0; repair < c.repairs; ++repair) script.queueBelow(99, static_cast<std::uint32_t>(repair));
+    type(c.text);
+    EXPECT_EQ(groundTotal(), 99 + c.repairs) << c.text << " kind " << int(c.kind);
+    EXPECT_EQ(state.Hits, 1);
+    EXPECT_EQ(script.report(), "") << c.text << " kind " << int(c.kind);
+    script.reset();
+  }
 }
 
 }  // namespace

@@ -15,15 +15,6 @@
 namespace corvane::testing {
 namespace {
 
-std::string stageRow(std::array<std::uint16_t, 8> row) {
-  std::string bytes = {1, 0};
-  for (std::uint16_t v : row) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  }
-  return bytes;
-}
-
 class WordProducer : public GameFixture {
  protected:
   // Starts a game whose one stage has these quotas (fallers, gliders,
@@ -31,7 +22,7 @@ class WordProducer : public GameFixture {
   void startStage(std::uint16_t fallers, std::uint16_t gliders, std::uint16_t droppers,
                   std::uint16_t special) {
     if (state.Playing) game.menu.Quit1.activate();
-    dir.write("Stage.dat", stageRow({fallers, 0, gliders, 0, droppers, 0, special, 1000}));
+    dir.write("Stage.dat", stageFile({{fallers, 0, gliders, 0, droppers, 0, special, 1000}}));
     create();
     newGame();
   }
@@ -299,6 +290,364 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
   newGame();
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note})) << "told again in the next game";
   EXPECT_EQ(timersDuringNote, (std::vector<bool>{false, false}));
+}
+
+// The producer's own draws, each from its exact range and in its exact
+// order, with every threshold met by a draw exactly on it.
+class ProducerDraws : public ScriptedGameFixture {
+ protected:
+  // One produce tick: the word it placed, or nothing.
+  std::optional<TDropWord> produce() {
+    const int slot = state.NextSlot;
+    game.tmProduce.fire();
+    if (state.NextSlot == slot) return std::nullopt;
+    return state.slot(slot);
+  }
+  const TStageInfo& row() const { return state.Stages[state.CurrentStage]; }
+  std::array<std::uint16_t, 4> quotas() const {
+    return {row().FallerCount, row().GliderCount, row().DropperCount, row().SpecialCount};
+  }
+  // The draws after the kind that place a word of that kind at the first
+  // place it may start: the left edge, the top, the first riser column; a
+  // dropper's or riser's drop points drawn as the highest of their ranges.
+  static Draws firstPlaceDraws(std::uint8_t kind) {
+    switch (kind) {
+      case kRightGlider:
+      case kLeftGlider: return {drawBelow(468, 0)};
+      case kRightDropper:
+      case kLeftDropper: return {drawBelow(80, 0), drawBelow(19, 0), drawBelow(19, 0), drawBelow(19, 0),
+                                 drawBelow(19, 0), drawBelow(19, 0)};
+      case kRiser: return {drawBelow(33, 0), drawBelow(30, 0), drawBelow(30, 0), drawBelow(30, 0),
+                           drawBelow(30, 0)};
+      default: return {drawReal(0.5)};
+    }
+  }
+  // A stage of ten fallers, ten gliders and ten dropper units with a special
+  // budget of 5, so the first special draw has p = 5 / 10; faller speed 2.0,
+  // glider speed 1.7, dropper speed 1.6.
+  static constexpr std::array<std::uint16_t, 8> kEveryGroup{10, 200, 10, 170, 10, 160, 5, 1000};
+  // The kind draws that make the first word of that stage of this kind.
+  static Draws kindDraws(std::uint8_t kind) {
+    switch (kind) {
+      case kFaller: return {drawBelow(30, 0), drawReal(0.5)};
+      case kFastFaller: return {drawBelow(30, 0), drawReal(0.4), drawReal(0.2)};
+      case kRapidFaller: return {drawBelow(30, 0), drawReal(0.4), drawReal(0.1)};
+      case kRightGlider: return {drawBelow(30, 10), drawReal(0.5)};
+      case kLeftGlider: return {drawBelow(30, 19), drawReal(0.6)};
+      case kRightDropper: return {drawBelow(30, 20), drawReal(0.9), drawReal(0.5)};
+      case kLeftDropper: return {drawBelow(30, 29), drawReal(0.9), drawReal(0.6)};
+      default: return {drawBelow(30, 20), drawReal(0.0)};
+    }
+  }
+};
+
+TEST_F(ProducerDraws, KindsComeFromTheQuotasByTheirThresholds) {
+  struct Case {
+    std::array<std::uint16_t, 4> before;  // fallers, gliders, dropper units, special budget
+    Draws draws;
+    std::uint8_t kind;
+    std::array<std::uint16_t, 4> after;
+  };
+  const Case cases[] = {
+      // A faller is special below p = S / F (F before this faller): 1 / 4.
+      {{4, 0, 0, 1}, {drawBelow(4, 3), drawReal(0.25)}, kFaller, {3, 0, 0, 1}},
+      {{4, 0, 0, 1}, {drawBelow(4, 0), drawReal(0.2499999)}, kFastFaller, {3, 0, 0, 0}},
+      {{4, 0, 0, 0}, {drawBelow(4, 0), drawReal(0.0)}, kFaller, {3, 0, 0, 0}},
+      // With S >= 4 a second draw below 0.2 makes it rapid.
+      {{4, 0, 0, 4}, {drawBelow(4, 0), drawReal(0.99), drawReal(0.2)}, kFastFaller, {3, 0, 0, 3}},
+      {{4, 0, 0, 4}, {drawBelow(4, 0), drawReal(0.99), drawReal(0.1999999)}, kRapidFaller, {3, 0, 0, 0}},
+      // c = random(F + G + D) + 1 picks fallers up to F, then gliders.
+      {{2, 3, 0, 0}, {drawBelow(5, 1), drawReal(0.9)}, kFaller, {1, 3, 0, 0}},
+      {{2, 3, 0, 0}, {drawBelow(5, 2), drawReal(0.5)}, kRightGlider, {2, 2, 0, 0}},
+      {{2, 3, 0, 0}, {drawBelow(5, 4), drawReal(0.5000001)}, kLeftGlider, {2, 2, 0, 0}},
+      // Then the dropper group: a riser at most 0.05 with five units.
+      {{1, 1, 5, 0}, {drawBelow(7, 2), drawReal(0.05)}, kRiser, {3, 3, 0, 0}},
+      {{1, 1, 5, 0}, {drawBelow(7, 6), drawReal(0.0500001), drawReal(0.5)}, kRightDropper, {1, 1, 4, 0}},
+      {{1, 1, 5, 0}, {drawBelow(7, 2), drawReal(0.0500001), drawReal(0.5000001)}, kLeftDropper, {1, 1, 4, 0}},
+      {{1, 1, 4, 0}, {drawBelow(6, 2), drawReal(0.0), drawReal(0.5)}, kRightDropper, {1, 1, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    startStage({c.before[0], 200, c.before[1], 170, c.before[2], 160, c.before[3], 1000});
+    state.WordList = {"abcde"};
+    queueListWord();
+    queue(c.draws);
+    queue(firstPlaceDraws(c.kind));
+    const auto word = produce();
+    ASSERT_TRUE(word) << "kind " << int(c.kind);
+    EXPECT_EQ(word->Kind, c.kind);
+    EXPECT_EQ(quotas(), c.after) << "kind " << int(c.kind);
+    EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
+    script.reset();
+  }
+}
+
+TEST_F(ProducerDraws, EachKindMovesAtItsSpeed) {
+  const std::pair<std::uint8_t, double> speeds[] = {
+      {kFaller, 2.0},      {kFastFaller, 3.0},   {kRapidFaller, 4.8}, {kRightGlider, 1.7},
+      {kLeftGlider, 1.7},  {kRightDropper, 1.6}, {kLeftDropper, 1.6}, {kRiser, 3.6},
+  };
+  for (const auto& [kind, speed] : speeds) {
+    startStage(kEveryGroup);
+    state.WordList = {"abcde"};
+    queueListWord();
+    queue(kindDraws(kind));
+    queue(firstPlaceDraws(kind));
+    const auto word = produce();
+    ASSERT_TRUE(word) << "kind " << int(kind);
+    EXPECT_EQ(word->Kind, kind);
+    EXPECT_DOUBLE_EQ(word->Speed, speed) << "kind " << int(kind);
+  }
+}
+
+TEST_F(ProducerDraws, EachKindStartsWhereItsDrawsPutIt) {
+  struct Case {
+    std::string text;
+    std::uint8_t kind;
+    Draws start;
+    double x, y;
+  };
+  const Case cases[] = {
+      // A faller's X is (99 - n) w rounded, times 8, from v = random - 0.5:
+      // w = v^2 / 0.5 up to v = 0, 1 - v^2 / 0.5 above it.
+      {"abcde", kFaller, {drawReal(0.5)}, 0, 0},
+      {"abcde", kFaller, {drawReal(0.5000001)}, 752, 0},
+      {"abcde", kFaller, {drawReal(0.0)}, 376, 0},
+      {"abcd", kFaller, {drawReal(0.0)}, 384, 0},   // 47.5 rounds to 48
+      {"abcdef", kFaller, {drawReal(0.0)}, 368, 0},  // 46.5 rounds to 46
+      {"abcde", kFaller, {drawReal(0.25)}, 96, 0},
+      {"abcde", kFaller, {drawReal(0.75)}, 656, 0},
+      {"abcde", kRightGlider, {drawBelow(468, 467)}, 0, 467},
+      {"abcde", kLeftGlider, {drawBelow(468, 0)}, 760, 0},
+      {"ab", kLeftGlider, {drawBelow(468, 467)}, 784, 467},
+      {"abcde", kRightDropper, {drawBelow(80, 79)}, 0, 79},
+      {"abcde", kLeftDropper, {drawBelow(80, 0)}, 760, 0},
+      {"abcde", kRiser, {drawBelow(33, 0)}, 264, 468},
+      {"abcde", kRiser, {drawBelow(33, 32)}, 520, 468},
+  };
+  for (const auto& c : cases) {
+    startStage(kEveryGroup);
+    state.WordList = {c.text};
+    queueListWord();
+    queue(kindDraws(c.kind));
+    queue(c.start);
+    Draws points = firstPlaceDraws(c.kind);
+    queue(Draws(points.begin() + 1, points.end()));
+    const auto word = produce();
+    ASSERT_TRUE(word) << c.text << " kind " << int(c.kind);
+    EXPECT_EQ(word->Kind, c.kind);
+    EXPECT_EQ(word->X, c.x) << c.text << " kind " << int(c.kind);
+    EXPECT_EQ(word->Y, c.y) << c.text << " kind " << int(c.kind);
+  }
+}
+
+TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
+  struct Case {
+    MenuItem MainMenu::*source;
+    MenuItem MainMenu::*level;
+    int startChoice;  // 1 for stage 1, 2 for stage 5
+    TWordList list;
+    std::string onField;  // a word already placed, live or gone
+    std::uint8_t onFieldKind;
+    Draws draws;
+    std::string text;  // empty: no word this tick
+  };
+  const auto repeated = [](int times, Draws first, Draws draws) {
+    for (int i = 0; i < times; ++i) first.insert(first.end(), draws.begin(), draws.end());
+    return first;
+  };
+  const Draw bang = drawBelow(94, 0), tilde = drawBelow(94, 93), b = drawBelow(94, 65);
+  const auto list = &MainMenu::Auto1;
+  const auto strings = &MainMenu::Random1;
+  const auto pro = &MainMenu::Professional;
+  const Case cases[] = {
+      // From the list: above 0.5 the first letter (a to z only) is upper-cased.
+      {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5)}, "abcde"},
+      {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5000001)}, "Abcde"},
+      {list, pro, 1, {"9lives"}, "", 0, {drawBelow(1, 0), drawReal(0.9)}, "9lives"},
+      // Longer than stage div 3 + 8 is drawn again: 8 at stage 1, 9 at stage 5.
+      {list, pro, 1, {"abcdefghi", "abcdefgh"}, "", 0,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "abcdefgh"},
+      {list, pro, 2, {"abcdefghij", "abcdefghi"}, "", 0,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "abcdefghi"},
+      // A first letter on the field is drawn again; case counts.
+      {list, pro, 1, {"avocado", "banana"}, "apple", kFaller,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 0), drawReal(0.6)}, "Avocado"},
+      {list, pro, 1, {"avocado", "banana"}, "apple", kGone,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "banana"},
+      // Twenty attempts, then no word.
+      {list, pro, 1, {"avocado"}, "apple", kFaller, repeated(20, {}, {drawBelow(1, 0), drawReal(0.0)}), ""},
+      // Random strings: random(M - 1) + 2 characters of random(94) + 33,
+      // never too long for the stage.
+      {strings, &MainMenu::Amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},
+      {strings, pro, 1, {}, "", 0, {drawBelow(5, 0), tilde, bang}, "~!"},
+      {strings, &MainMenu::Meniac, 1, {}, "", 0, {drawBelow(8, 0), b, b}, "bb"},
+      {strings, &MainMenu::Qel, 1, {}, "", 0, repeated(13, {drawBelow(12, 11)}, {b}), std::string(13, 'b')},
+  };
+  create();
+  for (const auto& c : cases) {
+    if (state.Playing) game.menu.Quit1.activate();
+    (game.menu.*c.source).activate();
+    (game.menu.*c.level).activate();
+    // Set before the stage starts, which looks for list words that fit it.
+    if (!c.list.empty()) state.WordList = c.list;
+    startStage({10, 200, 0, 170, 0, 160, 0, 1000}, 5, c.startChoice);
+    if (!c.onField.empty()) place(c.onField, c.onFieldKind, 400, 200);
+    queue(c.draws);
+    // A plain faller at the left edge.
+    if (!c.text.empty()) queue({drawBelow(10, 0), drawReal(0.9), drawReal(0.5)});
+    const int slot = state.NextSlot;
+    const auto word = produce();
+    EXPECT_EQ(word ? word->Text : "", c.text);
+    EXPECT_EQ(state.NextSlot, slot + (c.text.empty() ? 0 : 1)) << c.text;
+    EXPECT_EQ(row().FallerCount, c.text.empty() ? 10 : 9) << c.text;
+    EXPECT_EQ(script.report(), "") << c.text;
+    script.reset();
+  }
+}
+
+// Aimed mode: while at most 19 ground cells stand, a run of fallers is
+// aimed at them.
+class AimedDraws : public ProducerDraws {
+ protected:
+  // Only the first `count` cells stand.
+  void leaveStanding(int count) {
+    for (int cell = 1; cell <= TGround::kCells; ++cell) state.Ground[cell] = cell <= count ? 1 : 0;
+  }
+  // One produce tick whose word then leaves, so the next may take its
+  // first letter and place.
+  TDropWord produceAndRetire() {
+    const auto word = produce();
+    EXPECT_TRUE(word);
+    state.slot(state.NextSlot - 1).Kind = kGone;
+    state.FirstLive = state.NextSlot;
+    return word.value_or(TDropWord{});
+  }
+};
+
+TEST_F(AimedDraws, ARunStartsWithNineteenCellsEnoughFallersAndADrawAbove0_7) {
+  struct Case {
+    int startChoice;  // 1 for stage 1, 2 for stage 5
+    std::uint16_t fallers;
+    int standing;
+    Draws draws;  // from the aim test on
+    bool aimed;
+    std::uint8_t aimedLeft;  // checked only when a run starts: it is set afresh then
+  };
+  // An aimed faller takes no kind draw: the special draw, then the cell
+  // (the fifth standing one) and which of its letters lies over it.
+  const Draws aimedAtCell5 = {drawReal(0.9), drawBelow(19, 4), drawBelow(4, 0)};
+  const Draws plainAtLeftEdge = {drawReal(0.9), drawReal(0.5)};
+  const auto join = [](Draws first, const Draws& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const Case cases[] = {
+      {1, 10, 19, join({drawBelow(19, 0), drawReal(0.7000001)}, aimedAtCell5), true, 6},
+      {1, 10, 19, join({drawBelow(19, 0), drawReal(0.7), drawBelow(10, 0)}, plainAtLeftEdge), false, 0},
+      {1, 10, 20, join({drawBelow(10, 0)}, plainAtLeftEdge), false, 0},
+      {1, 9, 19, join({drawBelow(19, 0), drawBelow(9, 0)}, plainAtLeftEdge), false, 0},
+      {2, 14, 19, join({drawBelow(19, 0), drawReal(0.99)}, aimedAtCell5), true, 10},
+      {2, 13, 19, join({drawBelow(19, 0), drawBelow(13, 0)}, plainAtLeftEdge), false, 0},
+  };
+  for (const auto& c : cases) {
+    startStage({c.fallers, 200, 0, 170, 0, 160, 0, 1000}, 5, c.startChoice);
+    state.WordList = {"abcde"};
+    leaveStanding(c.standing);
+    queueListWord();
+    queue(c.draws);
+    const auto word = produce();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(state.AimedMode, c.aimed) << c.fallers << " fallers, " << c.standing << " standing";
+    if (c.aimed) {
+      EXPECT_EQ(state.AimedLeft, c.aimedLeft) << c.fallers << " fallers, " << c.standing << " standing";
+    }
+    EXPECT_EQ(word->X, c.aimed ? 32 : 0) << c.fallers << " fallers, " << c.standing << " standing";
+    EXPECT_EQ(script.report(), "") << c.fallers << " fallers, " << c.standing << " standing";
+    script.reset();
+  }
+}
+
+TEST_F(AimedDraws, AnAimedFallerCoversItsCellWithinTheField) {
+  struct Case {
+    int cell;        // the one standing cell
+    std::uint32_t r;  // random(n - 1): letter r + 1 lies over the cell
+    double x;
+  };
+  const Case cases[] = {
+      {1, 0, 1},     {2, 0, 8},     {4, 3, 1},     {5, 3, 8},     {50, 2, 376},
+      {60, 3, 448},  {94, 0, 744},  {96, 0, 752},  {99, 3, 752},
+  };
+  for (const auto& c : cases) {
+    startStage({20, 200, 0, 170, 0, 160, 0, 1000});
+    state.WordList = {"abcde"};
+    for (int cell = 1; cell <= TGround::kCells; ++cell) state.Ground[cell] = cell == c.cell ? 1 : 0;
+    state.AimedMode = true;
+    state.AimedLeft = 5;
+    queueListWord();
+    queue({drawReal(0.9), drawBelow(1, 0), drawBelow(4, c.r)});
+    const auto word = produce();
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->Kind, kFaller);
+    EXPECT_EQ(word->X, c.x) << "cell " << c.cell << ", letter " << c.r + 1;
+    EXPECT_EQ(word->Y, 0);
+    EXPECT_EQ(state.AimedLeft, 4);
+    EXPECT_EQ(script.report(), "") << "cell " << c.cell << ", letter " << c.r + 1;
+    script.reset();
+  }
+}
+
+TEST_F(AimedDraws, ARunLastsStagePlusFiveWordsCarriesOnAndEndsWithTheFallers) {
+  // Stage 1: twenty fallers; stage 2: two fallers and five gliders.
+  dir.write("Stage.dat", stageFile({{20, 200, 0, 170, 0, 160, 0, 1000}, {2, 200, 5, 170, 0, 160, 0, 1000}}));
+  create();
+  newGame();
+  state.WordList = {"abcde"};
+  leaveStanding(19);
+  const Draws trigger = {drawBelow(19, 0), drawReal(0.8)};
+  const Draws aimed = {drawReal(0.9), drawBelow(19, 0), drawBelow(4, 0)};  // at cell 1: X = 1
+  struct Call {
+    bool clearStageFirst;
+    Draws draws;
+    bool aimedMode;
+    std::uint8_t aimedLeft;
+    std::uint8_t kind;
+    double x;
+  };
+  const auto join = [](Draws first, const Draws& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const Call calls[] = {
+      {false, join(trigger, aimed), true, 6, kFaller, 1},
+      {false, aimed, true, 5, kFaller, 1},
+      {false, aimed, true, 4, kFaller, 1},
+      {false, aimed, true, 3, kFaller, 1},
+      {false, aimed, true, 2, kFaller, 1},
+      {false, aimed, true, 1, kFaller, 1},
+      // Stage + 5 = 6 words: the seventh call ends the run without a new aim test.
+      {false, {drawBelow(14, 0), drawReal(0.9), drawReal(0.5)}, false, 0, kFaller, 0},
+      {false, join(trigger, aimed), true, 6, kFaller, 1},
+      {false, aimed, true, 5, kFaller, 1},
+      // The next stage goes on with the run ...
+      {true, aimed, true, 4, kFaller, 1},
+      {false, aimed, true, 3, kFaller, 1},
+      // ... until its fallers are spent.
+      {false, {drawBelow(5, 0), drawReal(0.5), drawBelow(468, 0)}, false, 2, kRightGlider, 0},
+  };
+  int number = 0;
+  for (const auto& call : calls) {
+    ++number;
+    if (call.clearStageFirst) clearStage(9, 0);
+    queueListWord();
+    queue(call.draws);
+    const TDropWord word = produceAndRetire();
+    EXPECT_EQ(state.AimedMode, call.aimedMode) << "call " << number;
+    EXPECT_EQ(state.AimedLeft, call.aimedLeft) << "call " << number;
+    EXPECT_EQ(word.Kind, call.kind) << "call " << number;
+    EXPECT_EQ(word.X, call.x) << "call " << number;
+    ASSERT_EQ(script.report(), "") << "call " << number;
+  }
+  EXPECT_EQ(state.CurrentStage, 2);
 }
 
 }  // namespace

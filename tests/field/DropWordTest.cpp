@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "field/FieldColors.h"
-#include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
+#include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane {
 namespace {
@@ -31,14 +34,23 @@ TEST(WordValue, FollowsLengthSpeedIntervalAndKind) {
     std::uint16_t interval;
     std::uint32_t value;
   };
+  // A 5-letter word at speed 1.3 and interval 2800 has the base 46; a
+  // 2-letter word at interval 10000 has its speed as its base.
   const Case cases[] = {
-      {"a", kRiser, 1.3, 2800, 0},          {"ab", kFaller, 1.3, 2800, 4},
-      {"abcde", kFaller, 1.3, 2800, 46},     {"abcde", kFastFaller, 1.3, 2800, 92},
-      {"abcde", kRiser, 1.3, 2800, 92},      {"abcde", kRapidFaller, 1.3, 2800, 230},
-      {"abcde", kRightGlider, 1.3, 2800, 69}, {"abcde", kLeftDropper, 1.3, 2800, 32},
-      // Bases of 7 and 5 (10000 x speed / interval) show the ties to even.
-      {"ab", kLeftGlider, 7, 10000, 10},     {"ab", kRightGlider, 5, 10000, 8},
-      {"ab", kRightDropper, 5, 10000, 4},    {"ab", kFaller, 1.3, 0, 0},
+      {"a", kRiser, 1.3, 2800, 0},            {"ab", kFaller, 1.3, 2800, 4},
+      {"abcde", kEmptySlot, 1.3, 2800, 46},   {"abcde", kGone, 1.3, 2800, 46},
+      {"abcde", kFaller, 1.3, 2800, 46},      {"abcde", kFastFaller, 1.3, 2800, 92},
+      {"abcde", kRapidFaller, 1.3, 2800, 230}, {"abcde", kRightGlider, 1.3, 2800, 69},
+      {"abcde", kLeftGlider, 1.3, 2800, 69},  {"abcde", kRightDropper, 1.3, 2800, 32},
+      {"abcde", kLeftDropper, 1.3, 2800, 32}, {"abcde", kRiser, 1.3, 2800, 92},
+      // Halves go to the even neighbour: x 1.5 of an odd base, x 0.7 of a
+      // base ending in 5.
+      {"ab", kLeftGlider, 7, 10000, 10},      {"ab", kRightGlider, 5, 10000, 8},
+      {"ab", kRightDropper, 5, 10000, 4},     {"ab", kLeftDropper, 45, 10000, 32},
+      {"ab", kRightDropper, 85, 10000, 60},   {"ab", kLeftDropper, 1325, 10000, 928},
+      // A 9-letter dropper of stage 7 (speed 1.6 x 1.07^3, interval 2041): base 345.
+      {"abcdefghi", kRightDropper, 1.9600688, 2041, 242},
+      {"ab", kFaller, 1.3, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordValue(word(c.text, c.kind, 0, 0, c.speed), c.interval), c.value)
@@ -89,30 +101,32 @@ TEST(Overlaps, BoxesThatOnlyTouchDoNotOverlap) {
   EXPECT_TRUE(Overlaps(cat, 2, 90, 89));
 }
 
-TEST(InitDropWord, DropPointsLieInTheirRanges) {
-  Random random(7);
-  for (int trial = 0; trial < 200; ++trial) {
-    TDropWord right;
-    InitDropWord(right, 0, 10, "dropper", 1.5, kRightDropper, random);
-    EXPECT_EQ(right.NextDrop, 1);
-    EXPECT_EQ(right.DropPoints[0], 0);
-    EXPECT_EQ(right.DropPoints[6], 792);
-    for (int i = 1; i <= 5; ++i) {
-      EXPECT_EQ(right.DropPoints[i] % 8, 0);
-      EXPECT_GE(right.DropPoints[i], 152 * i - 144);
-      EXPECT_LE(right.DropPoints[i], 152 * i);
-    }
-    TDropWord left;
-    InitDropWord(left, 744, 10, "dropper", 1.5, kLeftDropper, random);
-    EXPECT_EQ(left.NextDrop, 5);
-
-    TDropWord riser;
-    InitDropWord(riser, 264, 468, "riser", 2.0, kRiser, random);
-    EXPECT_EQ(riser.NextDrop, 4);
-    for (int i = 1; i <= 4; ++i) {
-      EXPECT_GE(riser.DropPoints[i], 30 * i - 29);
-      EXPECT_LE(riser.DropPoints[i], 30 * i);
-    }
+TEST(InitDropWord, DropPointsComeFromTheirDrawsInIndexOrder) {
+  struct Case {
+    std::uint8_t kind;
+    std::vector<std::uint32_t> draws;  // random(19) for a dropper, random(30) for a riser
+    std::array<std::uint16_t, 7> points;
+    std::uint8_t nextDrop;
+  };
+  const Case cases[] = {
+      {kRightDropper, {0, 0, 0, 0, 0}, {0, 152, 304, 456, 608, 760, 792}, 1},
+      {kLeftDropper, {18, 18, 18, 18, 18}, {0, 8, 160, 312, 464, 616, 792}, 5},
+      {kRightDropper, {18, 18, 0, 0, 0}, {0, 8, 160, 456, 608, 760, 792}, 1},
+      {kRiser, {0, 0, 0, 0}, {0, 30, 60, 90, 120, 0, 0}, 4},
+      {kRiser, {29, 29, 29, 29}, {0, 1, 31, 61, 91, 0, 0}, 4},
+      {kRiser, {29, 0, 29, 0}, {0, 1, 60, 61, 120, 0, 0}, 4},
+      {kFaller, {}, {0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    ScriptedRandom script;
+    for (std::uint32_t draw : c.draws) script.queueBelow(c.kind == kRiser ? 30 : 19, draw);
+    TDropWord w;
+    InitDropWord(w, 24, 36, "dropper", 1.5, c.kind, script);
+    EXPECT_EQ(w.DropPoints, c.points) << "kind " << int(c.kind);
+    EXPECT_EQ(w.NextDrop, c.nextDrop) << "kind " << int(c.kind);
+    EXPECT_EQ(w.X, 24);
+    EXPECT_EQ(w.Y, 36);
+    EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
   }
 }
 
@@ -143,15 +157,38 @@ TEST(DrawDropWord, GoneWordIsAlwaysBackgroundAndParkedBelowTheField) {
   EXPECT_DOUBLE_EQ(w.Y, kGoneY);
 }
 
-TEST(DrawDropWord, LiveWordDrawsInItsColourAndErasesInTheBackground) {
-  RecordingCanvas canvas(792, 500);
-  TDropWord w = word("cat", kRiser, 6.5, 8.5);
-  DrawDropWord(w, canvas, false);
-  DrawDropWord(w, canvas, true);
-  EXPECT_EQ(canvas.texts()[0].color, rgb(60, 190, 250));
-  EXPECT_EQ(canvas.texts()[1].color, kFieldBackground);
-  EXPECT_EQ(canvas.texts()[1].x, 6);
-  EXPECT_DOUBLE_EQ(w.Y, 8.5);
+TEST(DrawDropWord, EachKindDrawsInItsColourAndErasesInTheBackground) {
+  // An empty slot sets no colour: it draws in whatever the canvas held.
+  const Color before = rgb(1, 2, 3);
+  const struct {
+    std::uint8_t kind;
+    Color drawn, erased;
+  } cases[] = {
+      {kEmptySlot, before, before},
+      {kGone, kFieldBackground, kFieldBackground},
+      {kFaller, rgb(255, 255, 255), kFieldBackground},
+      {kFastFaller, rgb(250, 180, 40), kFieldBackground},
+      {kRapidFaller, rgb(250, 250, 130), kFieldBackground},
+      {kRightGlider, rgb(250, 170, 170), kFieldBackground},
+      {kLeftGlider, rgb(250, 170, 170), kFieldBackground},
+      {kRightDropper, rgb(150, 250, 100), kFieldBackground},
+      {kLeftDropper, rgb(150, 250, 100), kFieldBackground},
+      {kRiser, rgb(60, 190, 250), kFieldBackground},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas(792, 500);
+    TDropWord w = word("cat", c.kind, 6.5, 8.5);
+    canvas.setFontColor(before);
+    DrawDropWord(w, canvas, false);
+    canvas.setFontColor(before);
+    DrawDropWord(w, canvas, true);
+    ASSERT_EQ(canvas.texts().size(), 2u);
+    EXPECT_EQ(canvas.texts()[0].color, c.drawn) << "kind " << int(c.kind);
+    EXPECT_EQ(canvas.texts()[1].color, c.erased) << "kind " << int(c.kind);
+    EXPECT_EQ(canvas.texts()[0].x, 6);
+    EXPECT_EQ(canvas.texts()[0].y, 8);
+    EXPECT_EQ(canvas.texts()[0].brushStyle, BrushStyle::Clear);
+  }
 }
 
 TEST(DrawTypedWord, SplitsTheWordAtTheTypedCount) {

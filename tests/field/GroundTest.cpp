@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "field/FieldColors.h"
-#include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
+#include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane {
 namespace {
@@ -47,52 +46,58 @@ TEST(DamageGround, LowersOnlyExistingStandingCells) {
   EXPECT_FALSE(DamageGround(ground, 10, 5)) << "cells at 0 stay at 0 and make no beep";
 }
 
-TEST(RepairGround, RaisesRandomCellsUpToSeven) {
-  Random random(3);
-  TGround top = groundOf(7);
-  RepairGround(top, 3, random);
-  EXPECT_EQ(standing(top), 99);
-  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_EQ(top[cell], 7);
-
-  TGround bare = groundOf(0);
-  RepairGround(bare, 500, random);
-  EXPECT_GT(standing(bare), 90) << "destroyed cells can be rebuilt";
-  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_LE(bare[cell], 7);
+TEST(RepairGround, EachRepairRaisesTheDrawnCellUpToSeven) {
+  TGround ground = groundOf(0);
+  ground[1] = 6;
+  ground[99] = 7;
+  ScriptedRandom script;
+  // random(99) + 1 per repair: cell 1 twice (6, then the top 7 again), the
+  // top cell 99, and the destroyed cell 50.
+  script.queueBelow(99, 0).queueBelow(99, 0).queueBelow(99, 98).queueBelow(99, 49);
+  RepairGround(ground, 4, script);
+  EXPECT_EQ(ground[1], 7);
+  EXPECT_EQ(ground[99], 7);
+  EXPECT_EQ(ground[50], 1);
+  EXPECT_EQ(standing(ground), 3);
+  RepairGround(ground, 0, script);
+  EXPECT_EQ(script.report(), "");
 }
 
 TEST(PickStandingCell, AimsOnlyWhileAtMostNineteenStand) {
-  Random random(11);
-  for (int count : {0, 1, 19, 20, 99}) {
+  struct Case {
+    int standing;              // cells 2, 4, 6 ... stand
+    std::uint32_t draw;        // random(standing), when drawn
+    bool picked;
+    int cell;
+  };
+  const Case cases[] = {
+      {0, 0, false, 0}, {1, 0, true, 2}, {19, 0, true, 2}, {19, 18, true, 38}, {20, 0, false, 0},
+  };
+  for (const auto& c : cases) {
     TGround ground = groundOf(0);
-    std::set<int> up;
-    for (int i = 0; i < count; ++i) {
-      const int cell = 1 + (i * 37) % 99;
-      ground[cell] = 3;
-      up.insert(cell);
-    }
+    for (int i = 1; i <= c.standing; ++i) ground[2 * i] = 3;
+    ScriptedRandom script;
+    if (c.picked) script.queueBelow(static_cast<std::uint32_t>(c.standing), c.draw);
     std::uint8_t cell = 77;
-    const bool picked = PickStandingCell(ground, cell, random);
-    EXPECT_EQ(picked, count >= 1 && count <= 19) << count;
-    if (picked) {
-      EXPECT_TRUE(up.count(cell)) << count;
-    } else {
-      EXPECT_EQ(cell, 0) << count;
-    }
+    EXPECT_EQ(PickStandingCell(ground, cell, script), c.picked) << c.standing;
+    EXPECT_EQ(cell, c.cell) << c.standing;
+    EXPECT_EQ(script.report(), "") << c.standing;
   }
 }
 
 TEST(DrawGround, PaintsNinetyNineBlocksInTheirLevelColours) {
+  const Color levelColors[] = {
+      kFieldBackground,  rgb(255, 255, 0), rgb(40, 200, 40),   rgb(30, 150, 200),
+      rgb(50, 50, 200), rgb(150, 30, 200), rgb(250, 100, 200), rgb(255, 255, 255),
+  };
   RecordingCanvas canvas(792, 500);
-  TGround ground = groundOf(1);
-  ground[1] = 7;
-  ground[99] = 0;
+  TGround ground;
+  for (int cell = 1; cell <= TGround::kCells; ++cell) ground[cell] = static_cast<std::uint8_t>(cell % 8);
   DrawGround(ground, canvas);
   ASSERT_EQ(canvas.rects().size(), 99u);
-  EXPECT_EQ(canvas.rects()[0].brush, rgb(255, 255, 255));
-  EXPECT_EQ(canvas.rects()[1].brush, rgb(255, 255, 0));
-  EXPECT_EQ(canvas.rects()[98].brush, kFieldBackground);
   for (int i = 0; i < 99; ++i) {
     const auto& r = canvas.rects()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(r.brush, levelColors[(i + 1) % 8]) << "level " << (i + 1) % 8;
     EXPECT_EQ(r.left, 8 * i);
     EXPECT_EQ(r.right, 8 * i + 8);
     EXPECT_EQ(r.top, 480);

@@ -1,10 +1,13 @@
 // The main window starts up as the game's window: its caption, size, field
-// colour, status labels and menu bar.
+// colour, status labels with their fonts, and the whole main menu with its
+// keys and states.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
+#include "../engine/MainMenuTable.h"
 #include "ui/QtMainWindow.h"
 
 namespace corvane {
@@ -35,6 +38,11 @@ TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(labels.at(i)->pos(), places[i]) << i;
     EXPECT_EQ(labels.at(i)->isVisibleTo(&window), visible[i]) << i;
+    const QFont font = labels.at(i)->font();
+    EXPECT_EQ(font.families().value(0), "MS Sans Serif") << i;
+    EXPECT_EQ(font.pixelSize(), 16) << i;
+    EXPECT_FALSE(font.bold()) << i;
+    EXPECT_FALSE(font.italic()) << i;
   }
 
   window.game().lbScore.setCaption("Score: 1234");
@@ -44,6 +52,39 @@ TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
   EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
   EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));
   EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
+}
+
+// An entry of the menu bar as the player sees it.
+struct Entry {
+  int depth;
+  QAction* action;
+};
+
+void flatten(const QList<QAction*>& actions, int depth, std::vector<Entry>& out) {
+  for (QAction* action : actions) {
+    out.push_back({depth, action});
+    if (action->menu() != nullptr) flatten(action->menu()->actions(), depth + 1, out);
+  }
+}
+
+TEST(QtMainWindow, ItsMenuBarShowsTheWholeMainMenu) {
+  QtMainWindow window(1);
+  std::vector<Entry> entries;
+  flatten(window.menuBar()->actions(), 1, entries);
+  ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const testing::MenuRow& row = testing::kMainMenuAtStart[i];
+    const auto& [depth, action] = entries[i];
+    EXPECT_EQ(depth, row.depth) << row.caption;
+    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), row.caption);
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
+    QStringList expected;
+    for (const std::string& key : row.keys) expected << QString::fromStdString(key);
+    EXPECT_EQ(keys, expected) << row.caption;
+    EXPECT_EQ(action->isEnabled(), row.enabled) << row.caption;
+    EXPECT_EQ(action->isChecked(), row.checked) << row.caption;
+  }
 }
 
 }  // namespace

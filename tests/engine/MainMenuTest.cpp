@@ -1,0 +1,40 @@
+// The game's main menu starts with every caption, access letter, shortcut
+// code and state the player is promised.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "MainMenuTable.h"
+
+namespace corvane::testing {
+namespace {
+
+void flatten(const MenuItem& item, int depth, std::vector<std::pair<int, const MenuItem*>>& out) {
+  for (const MenuItem* child : item.children()) {
+    out.emplace_back(depth, child);
+    flatten(*child, depth + 1, out);
+  }
+}
+
+class MainMenuAtStart : public GameFixture {};
+
+TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
+  create();
+  // The window checks the zoom it shows, 1 at first.
+  game.menu.Zoom1x.setChecked(true);
+  std::vector<std::pair<int, const MenuItem*>> items;
+  flatten(game.menu.Bar, 1, items);
+  ASSERT_EQ(items.size(), kMainMenuAtStart.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MenuRow& row = kMainMenuAtStart[i];
+    const auto& [depth, item] = items[i];
+    EXPECT_EQ(depth, row.depth) << row.caption;
+    EXPECT_EQ(item->caption(), row.caption);
+    EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.caption;
+    EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.caption;
+    EXPECT_EQ(item->enabled(), row.enabled) << row.caption;
+    EXPECT_EQ(item->checked(), row.checked) << row.caption;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::testing
