@@ -11,6 +11,7 @@
 
 #include "engine/GameDialogs.h"
 #include "engine/TMainForm.h"
+#include "toolkit/Random.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/FieldLayout.h"
 #include "ui/GameFieldModel.h"
