@@ -4,8 +4,9 @@
 
 #include <QGuiApplication>
 
+#include "engine/Game.h"
 #include "engine/GameDialogs.h"
-#include "engine/TMainForm.h"
+#include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/QImageCanvas.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct NoDialogs : GameDialogs {
   void showScoreList(const ScoreTable&) override {}
-  void showSelectStage() override {}
+  void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
   void closeMainWindow() override {}
@@ -27,58 +28,58 @@ struct NoDialogs : GameDialogs {
 class BusyField {
  public:
   explicit BusyField(int words) {
-    game_.FormCreate();
+    game_.startUp();
     desktop_.answer("Bench");
-    game_.menu.NewGame1.activate();
+    game_.menu.newGame.activate();
     GameState& state = game_.state;
-    state.StageTotal = static_cast<std::uint16_t>(words + 1);
+    state.stageTotal = static_cast<std::uint16_t>(words + 1);
     const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
     for (int i = 0; i < words; ++i) {
-      TDropWord& word = state.slot(i + 1);
+      DropWord& word = state.slot(i + 1);
       const std::uint8_t kind = kinds[i % 5];
-      InitDropWord(word, static_cast<std::uint16_t>((i * 56) % 700),
-                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", 1e-6, kind, random_);
+      initWord(word, static_cast<std::uint16_t>((i * 56) % 700), static_cast<std::uint16_t>((i * 12) % 440),
+               "benchmark", 1e-6, kind, random_);
     }
-    state.NextSlot = static_cast<std::uint16_t>(words + 1);
-    state.FirstLive = 1;
+    state.nextSlot = static_cast<std::uint16_t>(words + 1);
+    state.firstLive = 1;
   }
-  TMainForm& game() { return game_; }
+  Game& game() { return game_; }
 
  private:
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
   ScriptedDesktop desktop_;
   NoDialogs dialogs_;
   Random random_{1};
-  TMainForm game_{canvas_, desktop_, dialogs_, random_};
+  Game game_{canvas_, desktop_, dialogs_, random_};
 };
 
 void DropTick(benchmark::State& run) {
   BusyField field(static_cast<int>(run.range(0)));
-  for (auto _ : run) field.game().tmDrop.fire();
+  for (auto _ : run) field.game().dropTimer.fire();
   run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 BENCHMARK(DropTick)->Arg(50)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void KeyPressOnBusyField(benchmark::State& run) {
   BusyField field(500);
-  for (auto _ : run) field.game().FormKeyPress('#');  // scans every word, locks none
+  for (auto _ : run) field.game().keyTyped('#');  // scans every word, locks none
 }
 BENCHMARK(KeyPressOnBusyField)->Unit(benchmark::kMicrosecond);
 
 void ProduceTick(benchmark::State& run) {
   BusyField field(0);
-  TMainForm& game = field.game();
+  Game& game = field.game();
   GameState& state = game.state;
-  state.StageTotal = GameState::kStageSlots;
+  state.stageTotal = GameState::kStageSlots;
   for (auto _ : run) {
-    game.tmProduce.setEnabled(true);
-    game.tmProduce.fire();
+    game.produceTimer.setEnabled(true);
+    game.produceTimer.fire();
     // Retire the word at once so its first letter is free for the next.
-    state.slot(state.NextSlot - 1).Kind = kGone;
-    state.FirstLive = state.NextSlot;
-    if (state.NextSlot > 1400) {
-      state.NextSlot = state.FirstLive = 1;
-      for (int i = 1; i <= 1401; ++i) state.slot(i).Kind = kEmptySlot;
+    state.slot(state.nextSlot - 1).kind = kGone;
+    state.firstLive = state.nextSlot;
+    if (state.nextSlot > 1400) {
+      state.nextSlot = state.firstLive = 1;
+      for (int i = 1; i <= 1401; ++i) state.slot(i).kind = kEmptySlot;
     }
   }
 }

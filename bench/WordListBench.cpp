@@ -47,8 +47,8 @@ void LoadMillionLineWordFile(benchmark::State& state) {
   static const MillionLineWordFile file;
   std::size_t words = 0;
   for (auto _ : state) {
-    TWordList list = loadTextLines(file.path()).value();
-    FilterWords(list);
+    WordList list = loadTextLines(file.path()).value();
+    filterWords(list);
     words = list.size();
     benchmark::DoNotOptimize(list);
   }

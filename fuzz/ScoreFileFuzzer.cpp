@@ -13,8 +13,8 @@
 namespace {
 
 bool sameEntries(const corvane::ScoreTable& a, const corvane::ScoreTable& b) {
-  if (a.ScoreCount != b.ScoreCount) return false;
-  for (int entry = 1; entry <= a.ScoreCount; ++entry) {
+  if (a.count != b.count) return false;
+  for (int entry = 1; entry <= a.count; ++entry) {
     if (!(a[entry] == b[entry])) return false;
   }
   return true;
@@ -25,11 +25,11 @@ bool sameEntries(const corvane::ScoreTable& a, const corvane::ScoreTable& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   corvane::ScoreTable read;
-  corvane::ReadScoreLines(corvane::splitTextLines(bytes), read);
-  if (read.ScoreCount > corvane::ScoreTable::kMaxEntries) std::abort();
+  corvane::readScoreLines(corvane::splitTextLines(bytes), read);
+  if (read.count > corvane::ScoreTable::kMaxEntries) std::abort();
 
   corvane::ScoreTable readBack;
-  if (corvane::ReadScoreLines(corvane::splitTextLines(corvane::scoreFileText(read)), readBack)) std::abort();
+  if (corvane::readScoreLines(corvane::splitTextLines(corvane::scoreFileText(read)), readBack)) std::abort();
   if (!sameEntries(read, readBack)) std::abort();
   return 0;
 }

@@ -24,17 +24,17 @@ std::uint16_t storedSpeed(double speed) {
 
 std::string stageFileBytes(const corvane::StageTable& table) {
   std::string bytes;
-  addValue(bytes, table.StageCount);
-  for (int stage = 1; stage <= table.StageCount; ++stage) {
-    const corvane::TStageInfo& row = table[stage];
-    addValue(bytes, row.FallerCount);
-    addValue(bytes, storedSpeed(row.FallerSpeed));
-    addValue(bytes, row.GliderCount);
-    addValue(bytes, storedSpeed(row.GliderSpeed));
-    addValue(bytes, row.DropperCount);
-    addValue(bytes, storedSpeed(row.DropperSpeed));
-    addValue(bytes, row.SpecialCount);
-    addValue(bytes, row.ProduceInterval);
+  addValue(bytes, table.stageCount);
+  for (int stage = 1; stage <= table.stageCount; ++stage) {
+    const corvane::StageRow& row = table[stage];
+    addValue(bytes, row.fallerCount);
+    addValue(bytes, storedSpeed(row.fallerSpeed));
+    addValue(bytes, row.gliderCount);
+    addValue(bytes, storedSpeed(row.gliderSpeed));
+    addValue(bytes, row.dropperCount);
+    addValue(bytes, storedSpeed(row.dropperSpeed));
+    addValue(bytes, row.specialCount);
+    addValue(bytes, row.produceInterval);
   }
   return bytes;
 }
@@ -46,9 +46,9 @@ void writeSeed(const std::filesystem::path& file, const std::string& bytes) {
 
 void writeStageSeeds(const std::filesystem::path& directory) {
   corvane::StageTable table;
-  corvane::FillBuiltInStages(table);
+  corvane::fillBuiltInStages(table);
   writeSeed(directory / "built-in.dat", stageFileBytes(table));
-  table.StageCount = 3;
+  table.stageCount = 3;
   writeSeed(directory / "three-stages.dat", stageFileBytes(table));
 }
 
@@ -61,9 +61,9 @@ void writeWordSeeds(const std::filesystem::path& directory) {
 
 void writeScoreSeeds(const std::filesystem::path& directory) {
   corvane::ScoreTable table;
-  corvane::InsertScore(table, "Ann", 3, 500);
-  corvane::InsertScore(table, " Bob ", 255, 4294967295u);
-  corvane::InsertScore(table, "", 0, 0);
+  corvane::insertScore(table, "Ann", 3, 500);
+  corvane::insertScore(table, " Bob ", 255, 4294967295u);
+  corvane::insertScore(table, "", 0, 0);
   writeSeed(directory / "three.dat", corvane::scoreFileText(table));
   writeSeed(directory / "bad-line.dat", "Ann\r\nx1\r\n500\r\nBob\n2\n40\n");
 }

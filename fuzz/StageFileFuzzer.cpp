@@ -9,15 +9,15 @@
 
 namespace {
 
-bool isPlayable(const corvane::TStageInfo& row) {
-  const unsigned words = unsigned{row.FallerCount} + row.GliderCount + row.DropperCount;
-  return row.ProduceInterval > 0 && words <= 0xFFFF;
+bool isPlayable(const corvane::StageRow& row) {
+  const unsigned words = unsigned{row.fallerCount} + row.gliderCount + row.dropperCount;
+  return row.produceInterval > 0 && words <= 0xFFFF;
 }
 
 bool isBuiltIn(const corvane::StageTable& table) {
-  if (table.StageCount != corvane::StageTable::kMaxStages) return false;
-  for (int stage = 1; stage <= table.StageCount; ++stage) {
-    if (!(table[stage] == corvane::BuiltInStage(stage))) return false;
+  if (table.stageCount != corvane::StageTable::kMaxStages) return false;
+  for (int stage = 1; stage <= table.stageCount; ++stage) {
+    if (!(table[stage] == corvane::builtInStage(stage))) return false;
   }
   return true;
 }
@@ -27,10 +27,10 @@ bool isBuiltIn(const corvane::StageTable& table) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   corvane::StageTable table;
-  const bool accepted = corvane::ReadStageFile(bytes, table);
+  const bool accepted = corvane::readStageFile(bytes, table);
 
-  if (table.StageCount < 1 || table.StageCount > corvane::StageTable::kMaxStages) std::abort();
-  for (int stage = 1; stage <= table.StageCount; ++stage) {
+  if (table.stageCount < 1 || table.stageCount > corvane::StageTable::kMaxStages) std::abort();
+  for (int stage = 1; stage <= table.stageCount; ++stage) {
     if (!isPlayable(table[stage])) std::abort();
   }
   if (!accepted && !isBuiltIn(table)) std::abort();

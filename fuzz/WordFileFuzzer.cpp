@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  corvane::TWordList words = corvane::DecodeWordFile(bytes).lines;
-  corvane::FilterWords(words);
+  corvane::WordList words = corvane::decodeWordFile(bytes).lines;
+  corvane::filterWords(words);
 
   for (const auto& word : words) {
     if (word.empty() || word.size() > corvane::kLongestWord) std::abort();

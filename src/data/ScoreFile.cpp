@@ -11,18 +11,18 @@ ScoreFileReading readScoreFile(const std::filesystem::path& path, ScoreTable& ta
   if (file.isOpen()) {
     if (auto problem = file.read(bytes)) return {problem, std::nullopt};
   }
-  return {std::nullopt, ReadScoreLines(splitTextLines(bytes), table)};
+  return {std::nullopt, readScoreLines(splitTextLines(bytes), table)};
 }
 
 std::optional<FileProblem> mergeIntoScoreFile(const std::filesystem::path& path,
-                                              const std::vector<TScoreList>& results, ScoreTable& written) {
+                                              const std::vector<ScoreEntry>& results, ScoreTable& written) {
   LockedFile file;
   if (auto problem = file.openToChange(path)) return problem;
   std::string bytes;
   if (auto problem = file.read(bytes)) return problem;
   ScoreTable table;
-  ReadScoreLines(splitTextLines(bytes), table);
-  for (const TScoreList& result : results) InsertScore(table, result.Name, result.Stage, result.Score);
+  readScoreLines(splitTextLines(bytes), table);
+  for (const ScoreEntry& result : results) insertScore(table, result.name, result.stage, result.score);
   if (auto problem = file.replace(scoreFileText(table))) return problem;
   written = table;
   return std::nullopt;

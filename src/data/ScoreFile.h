@@ -29,6 +29,6 @@ ScoreFileReading readScoreFile(const std::filesystem::path& path, ScoreTable& ta
 // On success, written is the table as written. A file that cannot be read
 // is not written.
 std::optional<FileProblem> mergeIntoScoreFile(const std::filesystem::path& path,
-                                              const std::vector<TScoreList>& results, ScoreTable& written);
+                                              const std::vector<ScoreEntry>& results, ScoreTable& written);
 
 }  // namespace corvane

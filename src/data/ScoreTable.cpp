@@ -43,38 +43,38 @@ class NumberReader {
 
 }  // namespace
 
-void InsertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
+void insertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
                  std::uint32_t score) {
-  const int count = table.ScoreCount;
+  const int count = table.count;
   int rank = 1;
-  while (rank <= count && table[rank].Score > score) ++rank;
+  while (rank <= count && table[rank].score > score) ++rank;
   for (int entry = count; entry >= rank; --entry) table[entry + 1] = table[entry];
-  table[rank] = TScoreList{name, stage, score};
-  if (count < ScoreTable::kMaxEntries) ++table.ScoreCount;
+  table[rank] = ScoreEntry{name, stage, score};
+  if (count < ScoreTable::kMaxEntries) ++table.count;
 }
 
-std::optional<std::string> ReadScoreLines(const std::vector<std::string>& lines,
+std::optional<std::string> readScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table) {
   const std::size_t count =
       std::min<std::size_t>(lines.size() / kLinesPerEntry, ScoreTable::kMaxEntries);
   NumberReader numbers;
   for (std::size_t k = 0; k < count; ++k) {
     const auto first = lines.begin() + static_cast<std::ptrdiff_t>(kLinesPerEntry * k);
-    TScoreList& entry = table[static_cast<int>(k) + 1];
-    entry.Name = first[0];
-    entry.Stage = static_cast<std::uint8_t>(numbers.read(first[1], kLargestStageValue));
-    entry.Score = numbers.read(first[2], kLargestScore);
+    ScoreEntry& entry = table[static_cast<int>(k) + 1];
+    entry.name = first[0];
+    entry.stage = static_cast<std::uint8_t>(numbers.read(first[1], kLargestStageValue));
+    entry.score = numbers.read(first[2], kLargestScore);
   }
-  table.ScoreCount = static_cast<std::uint8_t>(count);
+  table.count = static_cast<std::uint8_t>(count);
   return numbers.message();
 }
 
 std::string scoreFileText(const ScoreTable& table) {
   std::vector<std::string> lines;
-  for (int entry = 1; entry <= table.ScoreCount; ++entry) {
-    lines.push_back(table[entry].Name);
-    lines.push_back(std::to_string(table[entry].Stage));
-    lines.push_back(std::to_string(table[entry].Score));
+  for (int entry = 1; entry <= table.count; ++entry) {
+    lines.push_back(table[entry].name);
+    lines.push_back(std::to_string(table[entry].stage));
+    lines.push_back(std::to_string(table[entry].score));
   }
   return joinTextLines(lines);
 }

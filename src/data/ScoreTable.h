@@ -9,12 +9,12 @@
 namespace corvane {
 
 // One result: who played, which stage the game ended in, and the score.
-struct TScoreList {
-  std::string Name;
-  std::uint8_t Stage = 0;
-  std::uint32_t Score = 0;
+struct ScoreEntry {
+  std::string name;
+  std::uint8_t stage = 0;
+  std::uint32_t score = 0;
 
-  bool operator==(const TScoreList&) const = default;
+  bool operator==(const ScoreEntry&) const = default;
 };
 
 // The 20 best results, best first. Entry 21 is scratch: it takes the result
@@ -22,23 +22,23 @@ struct TScoreList {
 struct ScoreTable {
   static constexpr int kMaxEntries = 20;
 
-  TScoreList& operator[](int entry) { return entries[static_cast<std::size_t>(entry)]; }
-  const TScoreList& operator[](int entry) const { return entries[static_cast<std::size_t>(entry)]; }
+  ScoreEntry& operator[](int entry) { return entries[static_cast<std::size_t>(entry)]; }
+  const ScoreEntry& operator[](int entry) const { return entries[static_cast<std::size_t>(entry)]; }
 
-  std::array<TScoreList, kMaxEntries + 2> entries{};  // entry 0 unused
-  std::uint8_t ScoreCount = 0;
+  std::array<ScoreEntry, kMaxEntries + 2> entries{};  // entry 0 unused
+  std::uint8_t count = 0;
 };
 
 // Enters a result at its rank: above every entry whose score it equals or
 // beats.
-void InsertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
+void insertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
                  std::uint32_t score);
 
 // Replaces the table with the entries held by the lines of a score file:
 // three lines an entry, at most 20 entries, in file order. A stage or score
 // line that is not a number reads as 0 and gives the message about the first
 // such line; the entries after it are still read.
-std::optional<std::string> ReadScoreLines(const std::vector<std::string>& lines,
+std::optional<std::string> readScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table);
 
 // The text of the score file that holds the table.

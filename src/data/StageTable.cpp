@@ -31,29 +31,29 @@ std::uint16_t roundedInterval(long double value) {
   return static_cast<std::uint16_t>(roundHalfEven(static_cast<double>(value)));
 }
 
-TStageInfo oddStage(int b) {
-  TStageInfo row;
-  row.FallerCount = static_cast<std::uint16_t>(5 * b + 14);
-  row.FallerSpeed = static_cast<double>(1.3L * integerPower(1.08L, b));
-  row.GliderCount = static_cast<std::uint16_t>(roundedCount(2.5 * b) + 6);
-  row.GliderSpeed = static_cast<double>(1.7L * integerPower(1.09L, b));
-  row.DropperCount = roundedCount(1.25 * b);
-  row.DropperSpeed = static_cast<double>(1.6L * integerPower(1.07L, b));
-  row.SpecialCount = static_cast<std::uint16_t>(5 * b + 5);
-  row.ProduceInterval = roundedInterval(2800.0L * integerPower(0.9L, b));
+StageRow oddStage(int b) {
+  StageRow row;
+  row.fallerCount = static_cast<std::uint16_t>(5 * b + 14);
+  row.fallerSpeed = static_cast<double>(1.3L * integerPower(1.08L, b));
+  row.gliderCount = static_cast<std::uint16_t>(roundedCount(2.5 * b) + 6);
+  row.gliderSpeed = static_cast<double>(1.7L * integerPower(1.09L, b));
+  row.dropperCount = roundedCount(1.25 * b);
+  row.dropperSpeed = static_cast<double>(1.6L * integerPower(1.07L, b));
+  row.specialCount = static_cast<std::uint16_t>(5 * b + 5);
+  row.produceInterval = roundedInterval(2800.0L * integerPower(0.9L, b));
   return row;
 }
 
-TStageInfo evenStage(int b) {
-  TStageInfo row;
-  row.FallerCount = static_cast<std::uint16_t>(roundedCount(2.5 * b) + 3);
-  row.FallerSpeed = static_cast<double>(1.6L * integerPower(1.06L, b));
-  row.GliderCount = static_cast<std::uint16_t>(3 * b + 7);
-  row.GliderSpeed = static_cast<double>(1.8L * integerPower(1.09L, b));
-  row.DropperCount = static_cast<std::uint16_t>(roundedCount(2.25 * b) + 3);
-  row.DropperSpeed = static_cast<double>(1.5L * integerPower(1.07L, b));
-  row.SpecialCount = static_cast<std::uint16_t>(3 * b);
-  row.ProduceInterval = roundedInterval(3600.0L * integerPower(0.9L, b));
+StageRow evenStage(int b) {
+  StageRow row;
+  row.fallerCount = static_cast<std::uint16_t>(roundedCount(2.5 * b) + 3);
+  row.fallerSpeed = static_cast<double>(1.6L * integerPower(1.06L, b));
+  row.gliderCount = static_cast<std::uint16_t>(3 * b + 7);
+  row.gliderSpeed = static_cast<double>(1.8L * integerPower(1.09L, b));
+  row.dropperCount = static_cast<std::uint16_t>(roundedCount(2.25 * b) + 3);
+  row.dropperSpeed = static_cast<double>(1.5L * integerPower(1.07L, b));
+  row.specialCount = static_cast<std::uint16_t>(3 * b);
+  row.produceInterval = roundedInterval(3600.0L * integerPower(0.9L, b));
   return row;
 }
 
@@ -71,29 +71,29 @@ double speedAt(std::string_view bytes, std::size_t offset) {
   return valueAt(bytes, offset) / 100.0;
 }
 
-TStageInfo recordAt(std::string_view bytes, std::size_t offset) {
-  TStageInfo row;
-  row.FallerCount = valueAt(bytes, offset);
-  row.FallerSpeed = speedAt(bytes, offset + 2);
-  row.GliderCount = valueAt(bytes, offset + 4);
-  row.GliderSpeed = speedAt(bytes, offset + 6);
-  row.DropperCount = valueAt(bytes, offset + 8);
-  row.DropperSpeed = speedAt(bytes, offset + 10);
-  row.SpecialCount = valueAt(bytes, offset + 12);
-  row.ProduceInterval = valueAt(bytes, offset + 14);
+StageRow recordAt(std::string_view bytes, std::size_t offset) {
+  StageRow row;
+  row.fallerCount = valueAt(bytes, offset);
+  row.fallerSpeed = speedAt(bytes, offset + 2);
+  row.gliderCount = valueAt(bytes, offset + 4);
+  row.gliderSpeed = speedAt(bytes, offset + 6);
+  row.dropperCount = valueAt(bytes, offset + 8);
+  row.dropperSpeed = speedAt(bytes, offset + 10);
+  row.specialCount = valueAt(bytes, offset + 12);
+  row.produceInterval = valueAt(bytes, offset + 14);
   return row;
 }
 
 // A stage with no interval would never produce a word nor end, and the word
 // total is a 16-bit sum that must not wrap.
-bool isPlayable(const TStageInfo& row) {
-  const unsigned words = unsigned{row.FallerCount} + row.GliderCount + row.DropperCount;
-  return row.ProduceInterval > 0 && words <= 0xFFFF;
+bool isPlayable(const StageRow& row) {
+  const unsigned words = unsigned{row.fallerCount} + row.gliderCount + row.dropperCount;
+  return row.produceInterval > 0 && words <= 0xFFFF;
 }
 
 struct FileStages {
   std::uint16_t count = 0;
-  std::array<TStageInfo, StageTable::kMaxStages> rows{};
+  std::array<StageRow, StageTable::kMaxStages> rows{};
 };
 
 // The stages of a file, or nothing when it cannot be used as it stands. A
@@ -115,34 +115,34 @@ std::optional<FileStages> readStages(std::string_view bytes) {
 
 }  // namespace
 
-TStageInfo BuiltInStage(int stage) {
+StageRow builtInStage(int stage) {
   const int b = stage / 2;
   return stage % 2 == 1 ? oddStage(b) : evenStage(b);
 }
 
-void FillBuiltInStages(StageTable& table) {
-  for (int stage = 1; stage <= StageTable::kMaxStages; ++stage) table[stage] = BuiltInStage(stage);
-  table.StageCount = StageTable::kMaxStages;
+void fillBuiltInStages(StageTable& table) {
+  for (int stage = 1; stage <= StageTable::kMaxStages; ++stage) table[stage] = builtInStage(stage);
+  table.stageCount = StageTable::kMaxStages;
 }
 
-bool ReadStageFile(std::string_view bytes, StageTable& table) {
+bool readStageFile(std::string_view bytes, StageTable& table) {
   const auto stages = readStages(bytes);
   if (!stages) {
-    FillBuiltInStages(table);
+    fillBuiltInStages(table);
     return false;
   }
   std::copy_n(stages->rows.begin(), stages->count, table.rows.begin() + 1);
-  table.StageCount = stages->count;
+  table.stageCount = stages->count;
   return true;
 }
 
-bool LoadStageTable(const std::filesystem::path& path, StageTable& table) {
+bool loadStageTable(const std::filesystem::path& path, StageTable& table) {
   const auto bytes = readFileBytes(path);
   if (!bytes) {
-    FillBuiltInStages(table);
+    fillBuiltInStages(table);
     return true;
   }
-  return ReadStageFile(*bytes, table);
+  return readStageFile(*bytes, table);
 }
 
 }  // namespace corvane

@@ -64,7 +64,7 @@ std::optional<std::string> toCp1252(std::string_view line) {
 
 }  // namespace
 
-WordFileText DecodeWordFile(std::string_view bytes) {
+WordFileText decodeWordFile(std::string_view bytes) {
   const auto nul = bytes.find('\0');
   if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
   const bool utf8 = isUtf8(bytes);
@@ -74,7 +74,7 @@ WordFileText DecodeWordFile(std::string_view bytes) {
   text.lines = splitTextLines(bytes);
   if (!utf8) return text;
 
-  TWordList kept;
+  WordList kept;
   kept.reserve(text.lines.size());
   for (const std::string& line : text.lines) {
     if (auto converted = toCp1252(line)) {

@@ -9,7 +9,7 @@ namespace corvane {
 
 // The lines of a word file in the game's code page.
 struct WordFileText {
-  TWordList lines;
+  WordList lines;
   // Lines left out because they hold a character the code page lacks.
   std::size_t leftOut = 0;
 };
@@ -18,6 +18,6 @@ struct WordFileText {
 // UTF-8 (with or without a byte-order mark) is turned into Windows-1252,
 // leaving out each line with a character that code page cannot hold; any
 // other file is taken byte for byte as Windows-1252, as it always was.
-WordFileText DecodeWordFile(std::string_view bytes);
+WordFileText decodeWordFile(std::string_view bytes);
 
 }  // namespace corvane

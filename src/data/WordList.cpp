@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-void FilterWords(TWordList& list) {
+void filterWords(WordList& list) {
   std::erase_if(list, [](const std::string& word) {
     return word.empty() || word.size() > kLongestWord;
   });

@@ -14,7 +14,7 @@ class GameDialogs {
   // The score list, modal; returns when it is closed.
   virtual void showScoreList(const ScoreTable& scores) = 0;
   // The stage selection dialog, modal.
-  virtual void showSelectStage() = 0;
+  virtual void showStageSelection() = 0;
   // The statistics of the last or the running game, modal.
   virtual void showStatistics(const TypingStatistics& statistics) = 0;
   // The About dialog, modal; the game goes on behind it.

@@ -3,9 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "data/ScoreTable.h"
 #include "data/StageTable.h"
 #include "data/WordList.h"
 #include "field/DropWord.h"
@@ -13,47 +11,51 @@
 
 namespace corvane {
 
-// Everything a game remembers, in one object, so a test can make a fresh
-// game. A stage's words take slots 1 to StageTotal in the order they were
-// placed; slots below FirstLive are gone; the stage is over when FirstLive
-// passes StageTotal.
+// Everything a running game remembers, in one plain object, so a test can
+// make a fresh game. A stage's words take slots 1 to stageTotal in the order
+// they were placed; slots below firstLive are gone; the stage is over when
+// firstLive passes stageTotal.
 struct GameState {
   static constexpr int kSlotCount = 2000;
   // A stage start empties this many slots; no stage may place more words.
   static constexpr int kStageSlots = 1500;
 
-  TDropWord& slot(int index) { return Slots[static_cast<std::size_t>(index)]; }
+  DropWord& slot(int index) { return slots[static_cast<std::size_t>(index)]; }
+  const DropWord& slot(int index) const { return slots[static_cast<std::size_t>(index)]; }
+  // The running stage's row: while the stage runs, its counts are the
+  // quotas it has left.
+  StageRow& currentRow() { return stages[currentStage]; }
+  const StageRow& currentRow() const { return stages[currentStage]; }
   // No word is being typed any more.
   void releaseTarget() {
-    Target = 0;
-    TypedCount = 0;
-    TargetPriority = 0;
+    target = 0;
+    typedCount = 0;
+    targetPriority = 0;
   }
-  const TDropWord& slot(int index) const { return Slots[static_cast<std::size_t>(index)]; }
 
-  std::array<TDropWord, kSlotCount + 1> Slots{};  // slot 0 unused: index 0 means none
-  std::uint16_t FirstLive = 0;
-  std::uint16_t NextSlot = 0;
-  std::uint16_t StageTotal = 0;
-  std::uint16_t Target = 0;
-  std::uint8_t TypedCount = 0;
-  std::uint8_t TargetPriority = 0;
-  std::uint16_t Hits = 0;
-  std::uint16_t Escapes = 0;
-  std::uint32_t Score = 0;
-  std::string PlayerName;
-  std::uint16_t CurrentStage = 0;
-  bool AimedMode = false;
-  std::uint8_t AimedLeft = 0;
+  std::array<DropWord, kSlotCount + 1> slots{};  // slot 0 unused: index 0 means none
+  std::uint16_t firstLive = 0;
+  std::uint16_t nextSlot = 0;
+  std::uint16_t stageTotal = 0;
+  // The word being typed, how much of it is typed, and its lock priority.
+  std::uint16_t target = 0;
+  std::uint8_t typedCount = 0;
+  std::uint8_t targetPriority = 0;
+  std::uint16_t hits = 0;
+  std::uint16_t escapes = 0;
+  std::uint32_t score = 0;
+  std::string playerName;
+  std::uint16_t currentStage = 0;
+  // A run of fallers aimed at the last standing ground cells, and how many
+  // of its words are still to come.
+  bool aimedMode = false;
+  std::uint8_t aimedLeft = 0;
   // Set while a game runs, from the name prompt to game over.
-  bool Playing = false;
+  bool playing = false;
 
-  TGround Ground;
-  StageTable Stages;
-  TWordList WordList;
-  ScoreTable Scores;
-  // This run's results that are not yet in score.dat, oldest first.
-  std::vector<TScoreList> unsavedResults;
+  Ground ground;
+  StageTable stages;
+  WordList words;
 };
 
 }  // namespace corvane

@@ -3,43 +3,45 @@
 namespace corvane {
 
 MainMenu::MainMenu() {
-  Bar.add(File1);
-  File1.add(NewGame1);
-  File1.add(ScoreList1);
-  File1.add(Quit1);
-  File1.add(Pause1);
-  File1.add(Statistics1);
-  File1.add(N1);
-  File1.add(Exit1);
+  bar.add(gameMenu);
+  gameMenu.add(newGame);
+  gameMenu.add(scoreList);
+  gameMenu.add(closeGame);
+  gameMenu.add(pause);
+  gameMenu.add(statistics);
+  gameMenu.addSeparator();
+  gameMenu.add(exit);
 
-  Bar.add(Settings1);
-  Settings1.add(SelectStage1);
-  Settings1.add(N2);
-  Settings1.add(Words1);
-  Words1.add(Auto1);
-  Words1.add(Random1);
-  Settings1.add(Level1);
-  Level1.add(Amateur);
-  Level1.add(Professional);
-  Level1.add(Meniac);
-  Level1.add(Qel);
+  bar.add(settingsMenu);
+  settingsMenu.add(selectStage);
+  settingsMenu.addSeparator();
+  settingsMenu.add(wordsMenu);
+  wordsMenu.add(autoWords);
+  wordsMenu.add(randomWords);
+  settingsMenu.add(levelMenu);
+  levelMenu.add(amateur);
+  levelMenu.add(professional);
+  levelMenu.add(meniac);
+  levelMenu.add(qel);
 
-  Bar.add(View1);
-  View1.add(Zoom1x);
-  View1.add(Zoom2x);
-  View1.add(Zoom3x);
-  View1.add(N3);
-  View1.add(FullScreen1);
+  bar.add(viewMenu);
+  for (MenuItem& zoom : zoomItems) viewMenu.add(zoom);
+  viewMenu.addSeparator();
+  viewMenu.add(fullScreen);
 
-  Bar.add(Help1);
-  Help1.add(KVHelp1);
-  Help1.add(About1);
+  bar.add(helpMenu);
+  helpMenu.add(help);
+  helpMenu.add(about);
 
-  Quit1.setEnabled(false);
-  Pause1.setEnabled(false);
-  Auto1.setChecked(true);
-  Level1.setEnabled(false);
-  Professional.setChecked(true);
+  setPlaying(false);
+}
+
+void MainMenu::setPlaying(bool playing) {
+  closeGame.setEnabled(playing);
+  pause.setEnabled(playing);
+  scoreList.setEnabled(!playing);
+  settingsMenu.setEnabled(!playing);
+  newGame.setEnabled(!playing);
 }
 
 }  // namespace corvane

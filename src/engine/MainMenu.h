@@ -1,48 +1,56 @@
 #pragma once
 
+#include <array>
+
 #include "toolkit/MenuItem.h"
 
 namespace corvane {
 
 // The main window's menu bar with every item under its own name, in menu
-// order, with its captions, shortcuts and initial states.
+// order, with its texts and shortcuts. The game's commands start as between
+// games; the word source and level entries show the settings (SettingsMenu).
 struct MainMenu {
+  static constexpr int kZooms = 3;
+
   MainMenu();
 
-  MenuItem Bar{""};
+  // During a game Close game and Pause are open; between games New Game,
+  // Score List and the Settings menu.
+  void setPlaying(bool playing);
+  // Zoom 1 to 3.
+  MenuItem& zoomItem(int zoom) { return zoomItems[static_cast<std::size_t>(zoom - 1)]; }
 
-  MenuItem File1{"&Game"};
-  MenuItem NewGame1{"&New Game", shortcut::kF2};
-  MenuItem ScoreList1{"Score &List", shortcut::ctrl('L')};
-  MenuItem Quit1{"&Close game", shortcut::ctrl('C')};
-  MenuItem Pause1{"&Pause", shortcut::kPause, shortcut::kF4};
-  MenuItem Statistics1{"S&tatistics"};
-  MenuItem N1{"-"};
-  MenuItem Exit1{"E&xit"};
+  MenuItem bar{""};
 
-  MenuItem Settings1{"&Settings"};
-  MenuItem SelectStage1{"&Select Stage", shortcut::kF3};
-  MenuItem N2{"-"};
-  MenuItem Words1{"&Words"};
-  MenuItem Auto1{"&Auto"};
-  MenuItem Random1{"&Random"};
-  MenuItem Level1{"&Level"};
-  MenuItem Amateur{"&Amateur"};
-  MenuItem Professional{"&Professional"};
-  MenuItem Meniac{"&Meniac"};
-  MenuItem Qel{"&Qel"};
+  MenuItem gameMenu{"&Game"};
+  MenuItem newGame{"&New Game", shortcut::kF2};
+  MenuItem scoreList{"Score &List", shortcut::ctrl('L')};
+  MenuItem closeGame{"&Close game", shortcut::ctrl('C')};
+  MenuItem pause{"&Pause", shortcut::kPause, shortcut::kF4};
+  MenuItem statistics{"S&tatistics"};
+  MenuItem exit{"E&xit"};
+
+  MenuItem settingsMenu{"&Settings"};
+  MenuItem selectStage{"&Select Stage", shortcut::kF3};
+  MenuItem wordsMenu{"&Words"};
+  MenuItem autoWords{"&Auto"};
+  MenuItem randomWords{"&Random"};
+  MenuItem levelMenu{"&Level"};
+  MenuItem amateur{"&Amateur"};
+  MenuItem professional{"&Professional"};
+  MenuItem meniac{"&Meniac"};
+  MenuItem qel{"&Qel"};
 
   // The window's own commands: the game leaves their handlers to it.
-  MenuItem View1{"&View"};
-  MenuItem Zoom1x{"Zoom &1x", shortcut::ctrl('1')};
-  MenuItem Zoom2x{"Zoom &2x", shortcut::ctrl('2')};
-  MenuItem Zoom3x{"Zoom &3x", shortcut::ctrl('3')};
-  MenuItem N3{"-"};
-  MenuItem FullScreen1{"&Full Screen", shortcut::kF11};
+  MenuItem viewMenu{"&View"};
+  std::array<MenuItem, kZooms> zoomItems{MenuItem{"Zoom &1x", shortcut::ctrl('1')},
+                                         MenuItem{"Zoom &2x", shortcut::ctrl('2')},
+                                         MenuItem{"Zoom &3x", shortcut::ctrl('3')}};
+  MenuItem fullScreen{"&Full Screen", shortcut::kF11};
 
-  MenuItem Help1{"&Help"};
-  MenuItem KVHelp1{"&Help", shortcut::kF1};
-  MenuItem About1{"&About"};
+  MenuItem helpMenu{"&Help"};
+  MenuItem help{"&Help", shortcut::kF1};
+  MenuItem about{"&About"};
 };
 
 }  // namespace corvane

@@ -1,39 +1,42 @@
-#include "engine/TMainForm.h"
+#include "engine/Pause.h"
+
+#include "engine/GameState.h"
+#include "toolkit/MenuItem.h"
+#include "toolkit/Timer.h"
 
 namespace corvane {
 
-void TMainForm::Pause1Click() {
-  if (paused_) {
+Pause::Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem)
+    : state_(state), produceTimer_(produceTimer), dropTimer_(dropTimer), pauseItem_(pauseItem) {}
+
+void Pause::toggle() {
+  if (active_) {
     resume();
   } else {
-    pause();
+    begin();
   }
 }
 
-void TMainForm::pauseForFocusLoss() {
-  if (!paused_) pause();
-}
-
 // Only a running stage pauses: between stages the timers are off behind the
-// stage's messages, and StartStage switches them on again.
-void TMainForm::pause() {
-  if (!state.Playing || !tmDrop.enabled()) return;
-  paused_ = true;
-  producingBeforePause_ = tmProduce.enabled();
-  tmProduce.setEnabled(false);
-  tmDrop.setEnabled(false);
-  menu.Pause1.setChecked(true);
+// stage's messages, and the next stage switches them on again.
+void Pause::begin() {
+  if (!state_.playing || !dropTimer_.enabled()) return;
+  active_ = true;
+  producingBefore_ = produceTimer_.enabled();
+  produceTimer_.setEnabled(false);
+  dropTimer_.setEnabled(false);
+  pauseItem_.setChecked(true);
 }
 
-void TMainForm::resume() {
-  endPause();
-  tmProduce.setEnabled(producingBeforePause_);
-  tmDrop.setEnabled(true);
+void Pause::resume() {
+  end();
+  produceTimer_.setEnabled(producingBefore_);
+  dropTimer_.setEnabled(true);
 }
 
-void TMainForm::endPause() {
-  paused_ = false;
-  menu.Pause1.setChecked(false);
+void Pause::end() {
+  active_ = false;
+  pauseItem_.setChecked(false);
 }
 
 }  // namespace corvane

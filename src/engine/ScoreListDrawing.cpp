@@ -27,24 +27,24 @@ void erase(Canvas& canvas) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kSurface);
   canvas.setPenColor(kSurface);
-  canvas.rectangle(0, 0, canvas.width(), canvas.height());
+  canvas.drawRectangle(0, 0, canvas.width(), canvas.height());
 }
 
 void drawCentred(Canvas& canvas, int centre, int top, const std::string& text) {
-  canvas.textOut(centre - canvas.textWidth(text) / 2, top, text);
+  canvas.drawText(centre - canvas.textWidth(text) / 2, top, text);
 }
 
-void drawEntry(Canvas& canvas, int entry, const TScoreList& result) {
+void drawEntry(Canvas& canvas, int entry, const ScoreEntry& result) {
   const int top = rowTop(entry);
   drawCentred(canvas, kPositionColumn, top, std::to_string(entry));
-  drawCentred(canvas, kNameColumn, top, result.Name);
-  drawCentred(canvas, kStageColumn, top, std::to_string(result.Stage));
-  drawCentred(canvas, kScoreColumn, top, std::to_string(result.Score));
+  drawCentred(canvas, kNameColumn, top, result.name);
+  drawCentred(canvas, kStageColumn, top, std::to_string(result.stage));
+  drawCentred(canvas, kScoreColumn, top, std::to_string(result.score));
 }
 
 }  // namespace
 
-void DrawScoreList(const ScoreTable& table, Canvas& canvas) {
+void drawScoreList(const ScoreTable& table, Canvas& canvas) {
   erase(canvas);
   canvas.setBrushStyle(BrushStyle::Clear);
   canvas.setFontName("Tahoma");
@@ -56,7 +56,7 @@ void DrawScoreList(const ScoreTable& table, Canvas& canvas) {
   drawCentred(canvas, kScoreColumn, kHeaderTop, "Score");
 
   canvas.setFontSize(kRowSize);
-  const int shown = std::min<int>(table.ScoreCount, ScoreTable::kMaxEntries);
+  const int shown = std::min<int>(table.count, ScoreTable::kMaxEntries);
   for (int entry = 1; entry <= shown; ++entry) {
     canvas.setFontColor(entry == 1 ? kBestColor : kRowColor);
     drawEntry(canvas, entry, table[entry]);

@@ -9,6 +9,6 @@ namespace corvane {
 // and one row per entry, position, name, stage and score each centred on its
 // column, the best entry in green. The surface is erased to white first, so
 // a shorter row never shows the edges of an older, wider one.
-void DrawScoreList(const ScoreTable& table, Canvas& canvas);
+void drawScoreList(const ScoreTable& table, Canvas& canvas);
 
 }  // namespace corvane

@@ -1,7 +1,13 @@
+#include "engine/Typing.h"
+
 #include <cstdlib>
 #include <string>
 
-#include "engine/TMainForm.h"
+#include "engine/GameSettings.h"
+#include "engine/GameState.h"
+#include "engine/StatusLabels.h"
+#include "engine/TypingStatistics.h"
+#include "toolkit/Timer.h"
 
 namespace corvane {
 
@@ -37,74 +43,93 @@ int repairsFor(std::uint8_t kind, int d) {
   }
 }
 
+// Random strings are worth four times as much as list words.
+constexpr std::uint32_t kRandomStringFactor = 4;
+
 }  // namespace
 
-void TMainForm::FormKeyPress(char key) {
+Typing::Typing(GameState& state, const GameSettings& settings, Canvas& field, StatusLabels& labels,
+               const Timer& produceTimer, TypingStatistics& statistics, RandomSource& random)
+    : state_(state),
+      settings_(settings),
+      field_(field),
+      labels_(labels),
+      produceTimer_(produceTimer),
+      statistics_(statistics),
+      random_(random) {}
+
+void Typing::keyTyped(char key) {
   // Between games the field holds a finished stage: nothing there to type.
-  if (!state.Playing || state.StageTotal == 0 || paused_) return;
-  guarded([this, key] {
-    if (state.Target != 0) {
-      const std::string& text = state.slot(state.Target).Text;
-      if (state.TypedCount < text.size() && key == text[state.TypedCount]) {
-        ++state.TypedCount;
-        statistics_.key(true);
-        if (state.TypedCount == text.size()) completeTarget();
-        return;
-      }
-      state.releaseTarget();
+  if (!state_.playing || state_.stageTotal == 0) return;
+  if (state_.target != 0) {
+    const std::string& text = state_.slot(state_.target).text;
+    if (state_.typedCount < text.size() && key == text[state_.typedCount]) {
+      ++state_.typedCount;
+      statistics_.key(true);
+      if (state_.typedCount == text.size()) completeTarget();
+      return;
     }
-    statistics_.key(lockOnto(key));
-  });
+    state_.releaseTarget();
+  }
+  statistics_.key(lockOnto(key));
 }
 
-bool TMainForm::lockOnto(char key) {
+// Every key scans the whole stage: the state is held in a local so that the
+// loop keeps its bounds in registers.
+bool Typing::lockOnto(char key) {
+  GameState& state = state_;
   bool locked = false;
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const TDropWord& word = state.slot(index);
-    if (!isLive(word.Kind) || word.Text.empty() || word.Text.front() != key) continue;
-    const std::uint8_t priority = lockPriority(word.Kind);
-    if (priority <= state.TargetPriority) continue;
-    state.Target = static_cast<std::uint16_t>(index);
-    state.TypedCount = 1;
-    state.TargetPriority = priority;
+  for (int index = state.firstLive; index < state.nextSlot; ++index) {
+    const DropWord& word = state.slot(index);
+    if (!isLive(word.kind) || word.text.empty() || word.text.front() != key) continue;
+    const std::uint8_t priority = lockPriority(word.kind);
+    if (priority <= state.targetPriority) continue;
+    state.target = static_cast<std::uint16_t>(index);
+    state.typedCount = 1;
+    state.targetPriority = priority;
     locked = true;
-    if (word.Text.size() == 1) completeOneLetterWord(index);
+    if (word.text.size() == 1) completeOneLetterWord(index);
   }
   return locked;
 }
 
-int TMainForm::repairThreshold() const {
-  if (menu.Auto1.checked()) return 3;
-  if (menu.Amateur.checked()) return -1;
-  if (menu.Meniac.checked()) return 2;
-  if (menu.Qel.checked()) return 5;
+// List words rebuild ground past 3 letters whatever the level; random
+// strings past a length that grows with the level.
+int Typing::repairThreshold() const {
+  if (!settings_.randomStrings()) return 3;
+  switch (settings_.level) {
+    case Level::Amateur: return -1;
+    case Level::Meniac: return 2;
+    case Level::Qel: return 5;
+    case Level::Professional: break;
+  }
   return 0;
 }
 
-void TMainForm::completeTarget() {
-  TDropWord& word = state.slot(state.Target);
-  const int length = static_cast<int>(word.Text.size());
+void Typing::completeTarget() {
+  DropWord& word = state_.slot(state_.target);
+  const int length = static_cast<int>(word.text.size());
   const int threshold = repairThreshold();
-  if (length > threshold && word.Kind >= kFastFaller && word.Kind <= kRiser) {
-    RepairGround(state.Ground, repairsFor(word.Kind, length - threshold), random_);
+  if (length > threshold && word.kind >= kFastFaller && word.kind <= kRiser) {
+    repairGround(state_.ground, repairsFor(word.kind, length - threshold), random_);
   }
-  DrawGround(state.Ground, imMain);
+  drawGround(state_.ground, field_);
 
-  const std::uint32_t value = WordValue(word, static_cast<std::uint16_t>(tmProduce.interval()));
-  state.Score += menu.Random1.checked() ? 4 * value : value;
+  const std::uint32_t value = wordValue(word, static_cast<std::uint16_t>(produceTimer_.interval()));
+  state_.score += settings_.randomStrings() ? kRandomStringFactor * value : value;
   retireTypedWord(word);
 }
 
 // A one-letter word is typed the moment it is locked; it is worth nothing.
-void TMainForm::completeOneLetterWord(int index) { retireTypedWord(state.slot(index)); }
+void Typing::completeOneLetterWord(int index) { retireTypedWord(state_.slot(index)); }
 
-void TMainForm::retireTypedWord(TDropWord& word) {
-  word.Kind = kGone;
-  DrawDropWord(word, imMain, false);
-  lbScore.setCaption("Score: " + std::to_string(state.Score));
-  ++state.Hits;
+void Typing::retireTypedWord(DropWord& word) {
+  word.kind = kGone;
+  drawWord(word, field_);
+  labels_.setScore(state_.score);
+  ++state_.hits;
   statistics_.wordTyped();
-  state.releaseTarget();
+  state_.releaseTarget();
 }
 
 }  // namespace corvane

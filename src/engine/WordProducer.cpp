@@ -1,115 +1,84 @@
-#include <string>
+#include "engine/WordProducer.h"
 
-#include "engine/TMainForm.h"
+#include "engine/GameState.h"
+#include "engine/StatusLabels.h"
+#include "engine/WordSource.h"
+#include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
+#include "toolkit/Timer.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int kAttemptsPerWord = 20;
 // Once few ground cells stand, a run of aimed fallers starts when a random
 // draw passes this.
 constexpr double kAimChance = 0.7;
 
 }  // namespace
 
-TStageInfo& TMainForm::currentRow() { return state.Stages[state.CurrentStage]; }
-const TStageInfo& TMainForm::currentRow() const { return state.Stages[state.CurrentStage]; }
+WordProducer::WordProducer(GameState& state, WordSource& words, Canvas& field, Timer& produceTimer,
+                           StatusLabels& labels, RandomSource& random)
+    : state_(state), words_(words), field_(field), produceTimer_(produceTimer), labels_(labels), random_(random) {}
 
-void TMainForm::tmProduceTimer() {
-  if (!ProduceWord()) return;
-  lbLeftWords.setCaption("Left: " + std::to_string(state.StageTotal - state.NextSlot));
-  ++state.NextSlot;
-  if (state.NextSlot > state.StageTotal) tmProduce.setEnabled(false);
+void WordProducer::produceTick() {
+  if (!produceWord()) return;
+  labels_.setWordsLeft(state_.stageTotal - state_.nextSlot);
+  ++state_.nextSlot;
+  if (state_.nextSlot > state_.stageTotal) produceTimer_.setEnabled(false);
 }
 
-bool TMainForm::ProduceWord() {
-  if (state.NextSlot > state.StageTotal) return false;
-  const std::string text = GenerateWord();
+bool WordProducer::produceWord() {
+  if (state_.nextSlot > state_.stageTotal) return false;
+  const std::string text = words_.nextWord();
   if (text.empty()) return false;
 
-  const std::uint16_t fallersLeft = currentRow().FallerCount;
-  if (state.AimedMode) {
-    if (state.AimedLeft > 0) --state.AimedLeft;
+  followAimedRun();
+  const std::uint8_t kind = chooseKind(state_.aimedMode);
+  const auto length = static_cast<std::uint8_t>(text.size());
+  return placeWord(text, kind, startPosition(state_.aimedMode, length, kind), 0);
+}
+
+// A run starts while few ground cells stand, with more than stage + 8
+// fallers left and a draw above 0.7; it ends after stage + 5 words, or with
+// the stage's fallers.
+void WordProducer::followAimedRun() {
+  const std::uint16_t fallersLeft = state_.currentRow().fallerCount;
+  if (state_.aimedMode) {
+    if (state_.aimedLeft > 0) --state_.aimedLeft;
   } else {
     std::uint8_t cell = 0;
-    if (PickStandingCell(state.Ground, cell, random_) && fallersLeft > state.CurrentStage + 8 &&
+    if (pickStandingCell(state_.ground, cell, random_) && fallersLeft > state_.currentStage + 8 &&
         random_.real() > kAimChance) {
-      state.AimedMode = true;
-      state.AimedLeft = static_cast<std::uint8_t>(state.CurrentStage + 5);
+      state_.aimedMode = true;
+      state_.aimedLeft = static_cast<std::uint8_t>(state_.currentStage + 5);
     }
   }
-  if (state.AimedLeft == 0 || fallersLeft == 0) state.AimedMode = false;
+  if (state_.aimedLeft == 0 || fallersLeft == 0) state_.aimedMode = false;
+}
 
-  const std::uint8_t kind = ChooseKind(state.AimedMode);
-  const auto length = static_cast<std::uint8_t>(text.size());
-  const DropCell start = ChooseStartPosition(state.AimedMode, length, kind);
-  if (overlapsSameKind(kind, length, start, 0)) return false;
-
-  TDropWord& word = state.slot(state.NextSlot);
-  InitDropWord(word, start.X, start.Y, text, KindSpeed(kind), kind, random_);
-  DrawDropWord(word, imMain, false);
+bool WordProducer::placeWord(const std::string& text, std::uint8_t kind, PixelPosition at, int parentSlot) {
+  if (overlapsSameKind(kind, static_cast<std::uint8_t>(text.size()), at, parentSlot)) return false;
+  DropWord& word = state_.slot(state_.nextSlot);
+  initWord(word, at.x, at.y, text, kindSpeed(kind), kind, random_);
+  drawWord(word, field_);
   return true;
 }
 
-bool TMainForm::overlapsSameKind(std::uint8_t kind, std::uint8_t length, DropCell at,
-                                 int parentSlot) const {
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const TDropWord& other = state.slot(index);
-    if (index != parentSlot && other.Kind == kind && Overlaps(other, length, at.X, at.Y)) return true;
+bool WordProducer::overlapsSameKind(std::uint8_t kind, std::uint8_t length, PixelPosition at, int parentSlot) const {
+  for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
+    const DropWord& other = state_.slot(index);
+    if (index != parentSlot && other.kind == kind && overlaps(other, length, at.x, at.y)) return true;
   }
   return false;
 }
 
-std::string TMainForm::GenerateWord() {
-  for (int attempt = 0; attempt < kAttemptsPerWord; ++attempt) {
-    const std::string candidate =
-        menu.Random1.checked() ? makeRandomCandidate() : makeListCandidate();
-    if (!candidate.empty() && !firstCharacterTaken(candidate.front())) return candidate;
-  }
-  return {};
-}
-
-std::string TMainForm::makeRandomCandidate() {
-  std::uint32_t longest = 6;
-  if (menu.Amateur.checked()) longest = 4;
-  if (menu.Meniac.checked()) longest = 9;
-  if (menu.Qel.checked()) longest = 13;
-  const std::uint32_t length = random_.below(longest - 1) + 2;
-  std::string text;
-  for (std::uint32_t i = 0; i < length; ++i) {
-    text += static_cast<char>(random_.below(94) + 33);
-  }
-  return text;
-}
-
-// An empty result is a rejected candidate.
-std::string TMainForm::makeListCandidate() {
-  const TWordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state.WordList;
-  if (words.empty()) return {};
-  std::string word = words[random_.below(static_cast<std::uint32_t>(words.size()))];
-  if (random_.real() > 0.5 && word.front() >= 'a' && word.front() <= 'z') {
-    word.front() = static_cast<char>(word.front() - 'a' + 'A');
-  }
-  if (word.size() > static_cast<std::size_t>(state.CurrentStage / 3 + 8)) return {};
-  return word;
-}
-
-bool TMainForm::firstCharacterTaken(char first) const {
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-    const std::string& text = state.slot(index).Text;
-    if (!text.empty() && text.front() == first) return true;
-  }
-  return false;
-}
-
-std::uint8_t TMainForm::ChooseKind(bool aimed) {
-  TStageInfo& row = currentRow();
-  std::uint16_t& fallers = row.FallerCount;
-  std::uint16_t& gliders = row.GliderCount;
-  std::uint16_t& droppers = row.DropperCount;
-  std::uint16_t& special = row.SpecialCount;
+std::uint8_t WordProducer::chooseKind(bool aimed) {
+  StageRow& row = state_.currentRow();
+  std::uint16_t& fallers = row.fallerCount;
+  std::uint16_t& gliders = row.gliderCount;
+  std::uint16_t& droppers = row.dropperCount;
+  std::uint16_t& special = row.specialCount;
 
   const auto pool = static_cast<std::uint16_t>(fallers + gliders + droppers);
   // Words refused for overlap have spent their quota, so the pool can run
@@ -144,7 +113,7 @@ std::uint8_t TMainForm::ChooseKind(bool aimed) {
   return random_.real() > 0.5 ? kLeftDropper : kRightDropper;
 }
 
-DropCell TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
+PixelPosition WordProducer::startPosition(bool aimed, std::uint8_t length, std::uint8_t kind) {
   const auto y = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
   const auto fromRight = static_cast<std::uint16_t>((100 - length) * 8);
   switch (kind) {
@@ -165,12 +134,12 @@ DropCell TMainForm::ChooseStartPosition(bool aimed, std::uint8_t length, std::ui
   }
 }
 
-std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
+std::uint16_t WordProducer::aimedFallerX(std::uint8_t length) {
   std::uint8_t cell = 0;
   // Typing may have rebuilt the ground since the run began; with too many
   // cells standing there is nothing to aim at, so the faller comes as usual.
-  if (!PickStandingCell(state.Ground, cell, random_)) {
-    return ChooseStartPosition(false, length, kFaller).X;
+  if (!pickStandingCell(state_.ground, cell, random_)) {
+    return startPosition(false, length, kFaller).x;
   }
   const int offset = length > 1 ? static_cast<int>(random_.below(length - 1u)) : 0;
   const int column = cell - offset - 1;
@@ -179,17 +148,17 @@ std::uint16_t TMainForm::aimedFallerX(std::uint8_t length) {
   return static_cast<std::uint16_t>(column * 8);
 }
 
-double TMainForm::KindSpeed(std::uint8_t kind) const {
-  const TStageInfo& row = currentRow();
+double WordProducer::kindSpeed(std::uint8_t kind) const {
+  const StageRow& row = state_.currentRow();
   switch (kind) {
-    case kFaller: return row.FallerSpeed;
-    case kFastFaller: return 1.5 * row.FallerSpeed;
-    case kRapidFaller: return 2.4 * row.FallerSpeed;
+    case kFaller: return row.fallerSpeed;
+    case kFastFaller: return 1.5 * row.fallerSpeed;
+    case kRapidFaller: return 2.4 * row.fallerSpeed;
     case kRightGlider:
-    case kLeftGlider: return row.GliderSpeed;
+    case kLeftGlider: return row.gliderSpeed;
     case kRightDropper:
-    case kLeftDropper: return row.DropperSpeed;
-    case kRiser: return 1.8 * row.FallerSpeed;
+    case kLeftDropper: return row.dropperSpeed;
+    case kRiser: return 1.8 * row.fallerSpeed;
     default: return 0.0;
   }
 }

@@ -33,95 +33,101 @@ std::uint32_t sevenTenthsRounded(std::uint32_t base) {
   return static_cast<std::uint32_t>(whole);
 }
 
+// A word is removed by drawing it again in the background colour. An empty
+// slot keeps whatever colour the canvas had.
+void paintWord(DropWord& word, Canvas& canvas, bool erase) {
+  canvas.setBrushStyle(BrushStyle::Clear);
+  if (word.kind == kGone || (erase && isLive(word.kind))) {
+    canvas.setFontColor(kFieldBackground);
+  } else if (isLive(word.kind)) {
+    canvas.setFontColor(kindColor(word.kind));
+  }
+  canvas.drawText(static_cast<int>(std::trunc(word.x)), static_cast<int>(std::trunc(word.y)), word.text);
+  if (word.kind == kGone) word.y = kGoneY;
+}
+
 }  // namespace
 
-void InitDropWord(TDropWord& word, std::uint16_t x, std::uint16_t y, const std::string& text,
-                  double speed, std::uint8_t kind, RandomSource& random) {
-  word.X = x;
-  word.Y = y;
-  word.Speed = speed;
-  word.Kind = kind;
-  word.Text = text;
+void initWord(DropWord& word, std::uint16_t x, std::uint16_t y, const std::string& text, double speed,
+              std::uint8_t kind, RandomSource& random) {
+  word.x = x;
+  word.y = y;
+  word.speed = speed;
+  word.kind = kind;
+  word.text = text;
   if (kind == kRightDropper || kind == kLeftDropper) {
-    word.NextDrop = kind == kRightDropper ? 1 : 5;
-    word.DropPoints[0] = 0;
-    word.DropPoints[6] = 792;
+    word.nextDrop = kind == kRightDropper ? 1 : 5;
+    word.dropPoints[0] = 0;
+    word.dropPoints[6] = 792;
     for (int i = 1; i <= 5; ++i) {
-      word.DropPoints[i] = static_cast<std::uint16_t>(8 * (19 * i - static_cast<int>(random.below(19))));
+      word.dropPoints[i] = static_cast<std::uint16_t>(8 * (19 * i - static_cast<int>(random.below(19))));
     }
   } else if (kind == kRiser) {
-    word.NextDrop = 4;
+    word.nextDrop = 4;
     for (int i = 1; i <= 4; ++i) {
-      word.DropPoints[i] = static_cast<std::uint16_t>(30 * i - static_cast<int>(random.below(30)));
+      word.dropPoints[i] = static_cast<std::uint16_t>(30 * i - static_cast<int>(random.below(30)));
     }
   }
 }
 
-void MoveDropWord(TDropWord& word) {
-  switch (word.Kind) {
+void moveWord(DropWord& word) {
+  switch (word.kind) {
     case kFaller:
     case kFastFaller:
-    case kRapidFaller: word.Y += word.Speed; break;
+    case kRapidFaller: word.y += word.speed; break;
     case kRightGlider:
-    case kRightDropper: word.X += word.Speed; break;
+    case kRightDropper: word.x += word.speed; break;
     case kLeftGlider:
-    case kLeftDropper: word.X -= word.Speed; break;
-    case kRiser: word.Y -= word.Speed; break;
+    case kLeftDropper: word.x -= word.speed; break;
+    case kRiser: word.y -= word.speed; break;
     default: break;
   }
 }
 
-void DrawDropWord(TDropWord& word, Canvas& canvas, bool erase) {
-  canvas.setBrushStyle(BrushStyle::Clear);
-  if (word.Kind == kGone || (erase && isLive(word.Kind))) {
-    canvas.setFontColor(kFieldBackground);
-  } else if (isLive(word.Kind)) {
-    canvas.setFontColor(kindColor(word.Kind));
-  }
-  canvas.textOut(static_cast<int>(std::trunc(word.X)), static_cast<int>(std::trunc(word.Y)), word.Text);
-  if (word.Kind == kGone) word.Y = kGoneY;
-}
+void drawWord(DropWord& word, Canvas& canvas) { paintWord(word, canvas, false); }
 
-void DrawTypedWord(const TDropWord& word, Canvas& canvas, std::uint8_t typedCount) {
-  const std::size_t split = std::min<std::size_t>(typedCount, word.Text.size());
-  const std::string typed = word.Text.substr(0, split);
-  const std::string rest = word.Text.substr(split);
-  const int x = static_cast<int>(std::trunc(word.X));
-  const int y = static_cast<int>(std::trunc(word.Y));
+void eraseWord(DropWord& word, Canvas& canvas) { paintWord(word, canvas, true); }
+
+void drawTypedWord(const DropWord& word, Canvas& canvas, std::uint8_t typedCount) {
+  const std::size_t split = std::min<std::size_t>(typedCount, word.text.size());
+  const std::string typed = word.text.substr(0, split);
+  const std::string rest = word.text.substr(split);
+  const int x = static_cast<int>(std::trunc(word.x));
+  const int y = static_cast<int>(std::trunc(word.y));
 
   canvas.setBrushStyle(BrushStyle::Clear);
   canvas.setFontColor(kTypedColor);
-  canvas.textOut(x, y, typed);
-  if (isLive(word.Kind)) canvas.setFontColor(kindColor(word.Kind));
+  canvas.drawText(x, y, typed);
+  if (isLive(word.kind)) canvas.setFontColor(kindColor(word.kind));
   canvas.setBrushStyle(BrushStyle::Clear);
-  canvas.textOut(x + static_cast<int>(typed.size()) * canvas.fontSize(), y, rest);
+  canvas.drawText(x + static_cast<int>(typed.size()) * canvas.fontSize(), y, rest);
 }
 
-DropCell GetDropCell(const TDropWord& word) {
-  return {wrapTo16Bits(roundHalfEven(word.X)), wrapTo16Bits(roundHalfEven(word.Y))};
+PixelPosition pixelPosition(const DropWord& word) {
+  return {wrapTo16Bits(roundHalfEven(word.x)), wrapTo16Bits(roundHalfEven(word.y))};
 }
 
-bool HasEscaped(const TDropWord& word) {
-  const double length = static_cast<double>(word.Text.size());
-  switch (word.Kind) {
+bool hasEscaped(const DropWord& word) {
+  const double length = static_cast<double>(word.text.size());
+  switch (word.kind) {
     case kFaller:
     case kFastFaller:
-    case kRapidFaller: return word.Y + kWordHeight > kGroundTop;
+    case kRapidFaller: return word.y + kWordHeight > kGroundTop;
     case kRightGlider:
-    case kRightDropper: return length + word.X / 8 > 99;
+    case kRightDropper: return length + word.x / 8 > 99;
     case kLeftGlider:
-    case kLeftDropper: return word.X < 0;
-    case kRiser: return word.Y < -8;
+    case kLeftDropper: return word.x < 0;
+    case kRiser: return word.y < -8;
     default: return false;
   }
 }
 
-std::uint32_t WordValue(const TDropWord& word, std::uint16_t interval) {
+std::uint32_t wordValue(const DropWord& word, std::uint16_t interval) {
   if (interval == 0) return 0;
-  const auto length = static_cast<std::int32_t>(word.Text.size());
+  const auto length = static_cast<std::int32_t>(word.text.size());
   const std::int32_t product = length * 10000 * (length - 1);
-  const std::uint32_t base = truncateToUnsigned32(product / 2.0 * word.Speed / interval);
-  switch (word.Kind) {
+  const std::uint32_t base = truncateToUnsigned32(product / 2.0 * word.speed / interval);
+  switch (word.kind) {
     case kFastFaller:
     case kRiser: return base * 2;
     case kRapidFaller: return base * 5;
@@ -133,10 +139,10 @@ std::uint32_t WordValue(const TDropWord& word, std::uint16_t interval) {
   }
 }
 
-bool Overlaps(const TDropWord& word, std::uint16_t length, std::uint16_t x, std::uint16_t y) {
-  const double right = word.X + 8.0 * static_cast<double>(word.Text.size());
-  return word.Y + kWordHeight > y && y + kWordHeight > word.Y && x < right &&
-         x + 8.0 * length > word.X;
+bool overlaps(const DropWord& word, std::uint16_t length, std::uint16_t x, std::uint16_t y) {
+  const double right = word.x + 8.0 * static_cast<double>(word.text.size());
+  return word.y + kWordHeight > y && y + kWordHeight > word.y && x < right &&
+         x + 8.0 * length > word.x;
 }
 
 }  // namespace corvane

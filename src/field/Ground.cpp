@@ -28,22 +28,22 @@ Color groundLevelColor(std::uint8_t level) {
   }
 }
 
-void ResetGround(TGround& ground) {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) ground[cell] = 1;
+void resetGround(Ground& ground) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) ground[cell] = 1;
 }
 
-void DrawGround(const TGround& ground, Canvas& canvas) {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+void drawGround(const Ground& ground, Canvas& canvas) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
     canvas.setPenColor(kFieldBackground);
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setBrushColor(groundLevelColor(ground[cell]));
-    canvas.rectangle(kCellWidth * (cell - 1), kGroundTop, kCellWidth * cell, 510);
+    canvas.drawRectangle(kCellWidth * (cell - 1), kGroundTop, kCellWidth * cell, 510);
   }
 }
 
-bool DamageGround(TGround& ground, int first, int count) {
+bool damageGround(Ground& ground, int first, int count) {
   const int from = std::max(first, 1);
-  const int to = std::min(first + count - 1, TGround::kCells);
+  const int to = std::min(first + count - 1, Ground::kCells);
   bool lowered = false;
   for (int cell = from; cell <= to; ++cell) {
     if (ground[cell] > 0) {
@@ -54,23 +54,23 @@ bool DamageGround(TGround& ground, int first, int count) {
   return lowered;
 }
 
-void RepairGround(TGround& ground, int repairs, RandomSource& random) {
+void repairGround(Ground& ground, int repairs, RandomSource& random) {
   for (int i = 0; i < repairs; ++i) {
-    const int cell = static_cast<int>(random.below(TGround::kCells)) + 1;
-    if (ground[cell] < TGround::kTopLevel) ++ground[cell];
+    const int cell = static_cast<int>(random.below(Ground::kCells)) + 1;
+    if (ground[cell] < Ground::kTopLevel) ++ground[cell];
   }
 }
 
-bool GroundDestroyed(const TGround& ground) {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+bool groundDestroyed(const Ground& ground) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
     if (ground[cell] > 0) return false;
   }
   return true;
 }
 
-bool PickStandingCell(const TGround& ground, std::uint8_t& cell, RandomSource& random) {
+bool pickStandingCell(const Ground& ground, std::uint8_t& cell, RandomSource& random) {
   std::vector<std::uint8_t> standing;
-  for (int i = 1; i <= TGround::kCells; ++i) {
+  for (int i = 1; i <= Ground::kCells; ++i) {
     if (ground[i] > 0) standing.push_back(static_cast<std::uint8_t>(i));
   }
   cell = 0;

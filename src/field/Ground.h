@@ -12,7 +12,7 @@ class RandomSource;
 
 // The row of 99 ground cells along the bottom of the field, one per
 // character column. Level 0 is destroyed, 1 to 7 standing.
-class TGround {
+class Ground {
  public:
   static constexpr int kCells = 99;
   static constexpr std::uint8_t kTopLevel = 7;
@@ -27,14 +27,14 @@ class TGround {
 
 Color groundLevelColor(std::uint8_t level);
 
-void ResetGround(TGround& ground);
-void DrawGround(const TGround& ground, Canvas& canvas);
+void resetGround(Ground& ground);
+void drawGround(const Ground& ground, Canvas& canvas);
 // Lowers each standing cell from first to first + count - 1; cells outside
 // 1 to 99 do not exist and are skipped. True when some cell was lowered.
-bool DamageGround(TGround& ground, int first, int count);
-void RepairGround(TGround& ground, int repairs, RandomSource& random);
-bool GroundDestroyed(const TGround& ground);
+bool damageGround(Ground& ground, int first, int count);
+void repairGround(Ground& ground, int repairs, RandomSource& random);
+bool groundDestroyed(const Ground& ground);
 // A random standing cell while at most 19 stand; cell 0 and false otherwise.
-bool PickStandingCell(const TGround& ground, std::uint8_t& cell, RandomSource& random);
+bool pickStandingCell(const Ground& ground, std::uint8_t& cell, RandomSource& random);
 
 }  // namespace corvane

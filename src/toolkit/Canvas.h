@@ -27,10 +27,10 @@ class Canvas {
 
   // Outlines with the pen and fills with the brush; right and bottom are
   // exclusive, so (0, 0, 8, 4) covers 8 x 4 pixels.
-  virtual void rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void drawRectangle(int left, int top, int right, int bottom) = 0;
   // Draws text with its top-left corner at (x, y); with a clear brush no
   // background box is painted behind the letters.
-  virtual void textOut(int x, int y, const std::string& text) = 0;
+  virtual void drawText(int x, int y, const std::string& text) = 0;
   virtual int textWidth(const std::string& text) const = 0;
 };
 

@@ -24,11 +24,10 @@ class Desktop {
   virtual QuitAnswer askQuitWithoutSaving(const std::string& question) = 0;
   // A modal input box; value holds the initial text and receives the answer.
   // False when the user cancelled, value then unchanged.
-  virtual bool inputQuery(const std::string& caption, const std::string& prompt,
-                          std::string& value) = 0;
+  virtual bool askText(const std::string& title, const std::string& prompt, std::string& value) = 0;
   // Opens a file or a link with the program the desktop associates with it.
   // False when nothing could open it.
-  virtual bool shellOpen(const std::string& target) = 0;
+  virtual bool open(const std::string& target) = 0;
   // The desktop's default warning sound.
   virtual void beep() = 0;
 };

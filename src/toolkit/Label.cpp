@@ -4,8 +4,8 @@
 
 namespace corvane {
 
-void Label::setCaption(std::string caption) {
-  caption_ = std::move(caption);
+void Label::setText(std::string text) {
+  text_ = std::move(text);
   changed();
 }
 

@@ -7,15 +7,15 @@
 
 namespace corvane {
 
-// A status text. The game writes caption, visibility and colour; a backend
+// A status text. The game writes its text, visibility and colour; a backend
 // shows them.
 class Label : public Observable {
  public:
   explicit Label(Color fontColor = rgb(0, 0, 0), bool visible = true)
       : fontColor_(fontColor), visible_(visible) {}
 
-  const std::string& caption() const { return caption_; }
-  void setCaption(std::string caption);
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
 
   bool visible() const { return visible_; }
   void setVisible(bool visible);
@@ -26,7 +26,7 @@ class Label : public Observable {
   void setFontColor(Color color);
 
  private:
-  std::string caption_;
+  std::string text_;
   Color fontColor_;
   bool visible_;
 };

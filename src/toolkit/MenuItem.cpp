@@ -4,15 +4,19 @@
 
 namespace corvane {
 
-MenuItem::MenuItem(std::string caption, std::uint16_t shortcutCode,
-                   std::uint16_t alternateShortcutCode)
-    : caption_(std::move(caption)),
+MenuItem::MenuItem(std::string text, std::uint16_t shortcutCode, std::uint16_t alternateShortcutCode)
+    : text_(std::move(text)),
       shortcutCode_(shortcutCode),
       alternateShortcutCode_(alternateShortcutCode) {}
 
 void MenuItem::add(MenuItem& child) {
   child.parent_ = this;
   children_.push_back(&child);
+}
+
+void MenuItem::addSeparator() {
+  separators_.push_back(std::make_unique<MenuItem>("-"));
+  add(*separators_.back());
 }
 
 void MenuItem::setChecked(bool checked) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,24 +25,26 @@ inline constexpr std::uint16_t ctrl(char letter) { return static_cast<std::uint1
 }  // namespace shortcut
 
 // One entry of a menu bar: a command, a submenu or a separator ("-").
-// Captions carry "&" before the access letter.
+// Texts carry "&" before the access letter.
 class MenuItem : public Observable {
  public:
-  explicit MenuItem(std::string caption, std::uint16_t shortcutCode = shortcut::kNone,
+  explicit MenuItem(std::string text, std::uint16_t shortcutCode = shortcut::kNone,
                     std::uint16_t alternateShortcutCode = shortcut::kNone);
 
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
 
   void add(MenuItem& child);
+  // A separator line after the entries added so far; the item keeps it.
+  void addSeparator();
   const std::vector<MenuItem*>& children() const { return children_; }
   const MenuItem* parent() const { return parent_; }
 
-  const std::string& caption() const { return caption_; }
+  const std::string& text() const { return text_; }
   std::uint16_t shortcutCode() const { return shortcutCode_; }
   // A second key for the same command, or kNone.
   std::uint16_t alternateShortcutCode() const { return alternateShortcutCode_; }
-  bool isSeparator() const { return caption_ == "-"; }
+  bool isSeparator() const { return text_ == "-"; }
 
   bool checked() const { return checked_; }
   void setChecked(bool checked);
@@ -59,8 +62,9 @@ class MenuItem : public Observable {
   void activate();
 
  private:
-  std::string caption_;
+  std::string text_;
   std::vector<MenuItem*> children_;
+  std::vector<std::unique_ptr<MenuItem>> separators_;
   std::function<void()> handler_;
   MenuItem* parent_ = nullptr;
   std::uint16_t shortcutCode_;

@@ -9,7 +9,7 @@ namespace corvane {
 namespace {
 
 void mirror(const Label& label, QLabel& widget) {
-  widget.setText(fromCp1252(label.caption()));
+  widget.setText(fromCp1252(label.text()));
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, toQColor(label.fontColor()));
   widget.setPalette(palette);

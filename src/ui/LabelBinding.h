@@ -10,7 +10,7 @@
 namespace corvane {
 
 // Shows a game label as a QLabel at a fixed place, sized to its text, and
-// keeps its caption, colour and visibility in step with what the game sets.
+// keeps its text, colour and visibility in step with what the game sets.
 QLabel* bindLabel(Label& label, QWidget& parent, QPoint topLeft, const QFont& font);
 
 }  // namespace corvane

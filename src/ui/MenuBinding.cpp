@@ -43,7 +43,7 @@ QList<QKeySequence> shortcutsOf(const MenuItem& item) {
 }
 
 void addCommand(MenuItem& item, QMenu& menu, bool inCheckedGroup) {
-  QAction* action = menu.addAction(fromCp1252(item.caption()));
+  QAction* action = menu.addAction(fromCp1252(item.text()));
   action->setShortcuts(shortcutsOf(item));
   mirrorCommand(item, *action, inCheckedGroup);
   // Qt flips a checkable entry on its own; the item decides, so follow it.
@@ -69,7 +69,7 @@ void addEntries(MenuItem& parent, QMenu& menu) {
     if (child->isSeparator()) {
       menu.addSeparator();
     } else if (!child->children().empty()) {
-      bindMenu(*child, *menu.addMenu(fromCp1252(child->caption())));
+      bindMenu(*child, *menu.addMenu(fromCp1252(child->text())));
     } else {
       addCommand(*child, menu, inCheckedGroup);
     }
@@ -98,7 +98,7 @@ QKeySequence shortcutKeySequence(std::uint16_t code) {
 }
 
 void buildMenuBar(MenuItem& root, QMenuBar& bar) {
-  for (MenuItem* top : root.children()) bindMenu(*top, *bar.addMenu(fromCp1252(top->caption())));
+  for (MenuItem* top : root.children()) bindMenu(*top, *bar.addMenu(fromCp1252(top->text())));
 }
 
 }  // namespace corvane

@@ -76,7 +76,7 @@ void QImageCanvas::updateFont() {
   }
 }
 
-void QImageCanvas::rectangle(int left, int top, int right, int bottom) {
+void QImageCanvas::drawRectangle(int left, int top, int right, int bottom) {
   const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
   if (area.isEmpty()) return;
   if (brushStyle_ == BrushStyle::Solid) fill(area, brushColor_);
@@ -87,7 +87,7 @@ void QImageCanvas::rectangle(int left, int top, int right, int bottom) {
   notify(area);
 }
 
-void QImageCanvas::textOut(int x, int y, const std::string& text) {
+void QImageCanvas::drawText(int x, int y, const std::string& text) {
   if (text.empty()) return;
   if (brushStyle_ == BrushStyle::Solid) {
     const int height = layout_ == TextLayout::Grid ? fontSize_ * 3 / 2 : QFontMetrics(font_).height();

@@ -42,8 +42,8 @@ class QImageCanvas : public Canvas {
   int fontSize() const override { return fontSize_; }
   void setFontColor(Color color) override { fontColor_ = color; }
 
-  void rectangle(int left, int top, int right, int bottom) override;
-  void textOut(int x, int y, const std::string& text) override;
+  void drawRectangle(int left, int top, int right, int bottom) override;
+  void drawText(int x, int y, const std::string& text) override;
   int textWidth(const std::string& text) const override;
 
  private:

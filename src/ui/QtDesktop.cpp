@@ -51,19 +51,19 @@ QuitAnswer QtDesktop::askQuitWithoutSaving(const std::string& question) {
   return QuitAnswer::QuitWithoutSaving;
 }
 
-bool QtDesktop::inputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+bool QtDesktop::askText(const std::string& title, const std::string& prompt, std::string& value) {
   QInputDialog box(&owner_);
-  box.setWindowTitle(fromCp1252(caption));
+  box.setWindowTitle(fromCp1252(title));
   box.setLabelText(fromCp1252(prompt));
   box.setTextValue(fromCp1252(value));
-  // Wide enough that the caption, the box's question, stays readable.
+  // Wide enough that the title, the box's question, stays readable.
   box.resize(std::max(box.sizeHint().width(), kInputBoxWidth), box.sizeHint().height());
   if (box.exec() != QDialog::Accepted) return false;
   value = toCp1252(box.textValue());
   return true;
 }
 
-bool QtDesktop::shellOpen(const std::string& target) {
+bool QtDesktop::open(const std::string& target) {
   const QString text = fromCp1252(target);
   if (isLink(text)) return QDesktopServices::openUrl(QUrl(text));
   const QFileInfo file(text);

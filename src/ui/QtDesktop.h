@@ -19,10 +19,10 @@ class QtDesktop : public Desktop {
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
   QuitAnswer askQuitWithoutSaving(const std::string& question) override;
-  bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  bool askText(const std::string& title, const std::string& prompt, std::string& value) override;
   // A link with a scheme ("mailto:...") opens as it is; anything else is a
   // file name, relative to the current directory, and must exist.
-  bool shellOpen(const std::string& target) override;
+  bool open(const std::string& target) override;
   void beep() override;
 
  private:

@@ -1,50 +1,50 @@
 #include "ui/QtGameDialogs.h"
 
-#include "engine/TMainForm.h"
-#include "ui/TfmAbout.h"
-#include "ui/TfmScore.h"
-#include "ui/TfmSelectStage.h"
-#include "ui/TfmStatistics.h"
+#include "engine/Game.h"
+#include "ui/AboutDialog.h"
+#include "ui/ScoreListDialog.h"
+#include "ui/StageDialog.h"
+#include "ui/StatisticsDialog.h"
 
 namespace corvane {
 
 namespace {
 
 // The build decides where players write to.
-const QString ContactAddress = QStringLiteral(CORVANE_CONTACT_ADDRESS);
+const QString kContactAddress = QStringLiteral(CORVANE_CONTACT_ADDRESS);
 
 }  // namespace
 
-TfmAbout& QtGameDialogs::about() {
-  if (fmAbout_ == nullptr) fmAbout_ = new TfmAbout(ContactAddress, &mainWindow_);
-  return *fmAbout_;
+AboutDialog& QtGameDialogs::aboutDialog() {
+  if (aboutDialog_ == nullptr) aboutDialog_ = new AboutDialog(kContactAddress, &mainWindow_);
+  return *aboutDialog_;
 }
 
-TfmSelectStage& QtGameDialogs::selectStage() {
-  if (fmSelectStage_ == nullptr) {
-    TMainForm& game = *game_;
-    fmSelectStage_ = new TfmSelectStage(game.stageSelection, [&game] { game.SelectStageOk(); }, &mainWindow_);
+StageDialog& QtGameDialogs::stageDialog() {
+  if (stageDialog_ == nullptr) {
+    Game& game = *game_;
+    stageDialog_ = new StageDialog(game.stageSelection, [&game] { game.flow.applySelectedStage(); }, &mainWindow_);
   }
-  return *fmSelectStage_;
+  return *stageDialog_;
 }
 
-TfmScore& QtGameDialogs::score() {
-  if (fmScore_ == nullptr) fmScore_ = new TfmScore(&mainWindow_);
-  return *fmScore_;
+ScoreListDialog& QtGameDialogs::scoreListDialog() {
+  if (scoreListDialog_ == nullptr) scoreListDialog_ = new ScoreListDialog(&mainWindow_);
+  return *scoreListDialog_;
 }
 
-TfmStatistics& QtGameDialogs::statistics() {
-  if (fmStatistics_ == nullptr) fmStatistics_ = new TfmStatistics(&mainWindow_);
-  return *fmStatistics_;
+StatisticsDialog& QtGameDialogs::statisticsDialog() {
+  if (statisticsDialog_ == nullptr) statisticsDialog_ = new StatisticsDialog(&mainWindow_);
+  return *statisticsDialog_;
 }
 
-void QtGameDialogs::showScoreList(const ScoreTable& scores) { score().showModal(scores); }
+void QtGameDialogs::showScoreList(const ScoreTable& scores) { scoreListDialog().showModal(scores); }
 
-void QtGameDialogs::showSelectStage() { selectStage().showModal(); }
+void QtGameDialogs::showStageSelection() { stageDialog().showModal(); }
 
-void QtGameDialogs::showAbout() { about().showModal(); }
+void QtGameDialogs::showAbout() { aboutDialog().showModal(); }
 
-void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { this->statistics().showModal(statistics); }
+void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { statisticsDialog().showModal(statistics); }
 
 void QtGameDialogs::closeMainWindow() { mainWindow_.close(); }
 

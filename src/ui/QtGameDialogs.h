@@ -6,11 +6,11 @@
 
 namespace corvane {
 
-class TMainForm;
-class TfmAbout;
-class TfmScore;
-class TfmSelectStage;
-class TfmStatistics;
+class AboutDialog;
+class Game;
+class ScoreListDialog;
+class StageDialog;
+class StatisticsDialog;
 
 // The game's dialogs as Qt windows over the main window. Each is made the
 // first time it is shown, which keeps start-up light, and then lives as long
@@ -20,26 +20,26 @@ class QtGameDialogs : public GameDialogs {
   explicit QtGameDialogs(QWidget& mainWindow) : mainWindow_(mainWindow) {}
 
   // The game whose stage selection the stage dialog sets.
-  void attach(TMainForm& game) { game_ = &game; }
+  void attach(Game& game) { game_ = &game; }
 
   void showScoreList(const ScoreTable& scores) override;
-  void showSelectStage() override;
+  void showStageSelection() override;
   void showStatistics(const TypingStatistics& statistics) override;
   void showAbout() override;
   void closeMainWindow() override;
 
  private:
-  TfmAbout& about();
-  TfmSelectStage& selectStage();
-  TfmScore& score();
-  TfmStatistics& statistics();
+  AboutDialog& aboutDialog();
+  StageDialog& stageDialog();
+  ScoreListDialog& scoreListDialog();
+  StatisticsDialog& statisticsDialog();
 
   QWidget& mainWindow_;
-  TMainForm* game_ = nullptr;
-  TfmAbout* fmAbout_ = nullptr;
-  TfmSelectStage* fmSelectStage_ = nullptr;
-  TfmScore* fmScore_ = nullptr;
-  TfmStatistics* fmStatistics_ = nullptr;
+  Game* game_ = nullptr;
+  AboutDialog* aboutDialog_ = nullptr;
+  StageDialog* stageDialog_ = nullptr;
+  ScoreListDialog* scoreListDialog_ = nullptr;
+  StatisticsDialog* statisticsDialog_ = nullptr;
 };
 
 }  // namespace corvane

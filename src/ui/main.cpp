@@ -7,8 +7,8 @@
 
 #include "ui/CommandLine.h"
 #include "ui/DataFolder.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDesktop.h"
-#include "ui/QtMainWindow.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
     if (line.useDataFolder) enterDataFolderOrWarn();
-    corvane::QtMainWindow window(line.zoom, line.seed);
+    corvane::MainWindow window(line.zoom, line.seed);
     window.show();
     return application.exec();
   } catch (const std::exception& error) {

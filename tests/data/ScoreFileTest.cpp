@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const std::string kOldText = "Old\r\n4\r\n400\r\n";
-const TScoreList kNewResult{"New", 9, 500};
+const ScoreEntry kNewResult{"New", 9, 500};
 // The new result beats the old one, so it comes first.
 const std::string kNewText = "New\r\n9\r\n500\r\nOld\r\n4\r\n400\r\n";
 
@@ -274,11 +274,11 @@ TEST_F(ScoreFolder, AFileThatCannotBeReadLeavesTheTableAsItWas) {
     const std::string answer = runInChild(
         [path] {
           ScoreTable table;
-          InsertScore(table, "Kept", 1, 1);
-          InsertScore(table, "Kept too", 1, 1);
+          insertScore(table, "Kept", 1, 1);
+          insertScore(table, "Kept too", 1, 1);
           const ScoreFileReading reading = readScoreFile(path, table);
           return (reading.problem ? reading.problem->reason : "") + "|" + reading.badLine.value_or("") + "|" +
-                 std::to_string(table.ScoreCount);
+                 std::to_string(table.count);
         },
         RunAs::Player);
     EXPECT_EQ(answer, c.answer);
@@ -319,7 +319,7 @@ TEST_F(ScoreFolder, GamesSavingAtTheSameTimeKeepEveryResult) {
       std::string problems;
       for (std::uint32_t k = 1; k <= 9; ++k) {
         ScoreTable written;
-        const TScoreList result{player + std::to_string(k), 1, firstScore + 100 * (k - 1)};
+        const ScoreEntry result{player + std::to_string(k), 1, firstScore + 100 * (k - 1)};
         if (auto problem = mergeIntoScoreFile(path, {result}, written)) problems += problem->reason + "\n";
       }
       return problems;
@@ -335,7 +335,7 @@ TEST_F(ScoreFolder, GamesSavingAtTheSameTimeKeepEveryResult) {
   ScoreTable table;
   ASSERT_FALSE(readScoreFile(path, table).problem);
   std::vector<std::string> names;
-  for (int entry = 1; entry <= table.ScoreCount; ++entry) names.push_back(table[entry].Name);
+  for (int entry = 1; entry <= table.count; ++entry) names.push_back(table[entry].name);
   EXPECT_EQ(names, (std::vector<std::string>{"First", "B9", "A9", "B8", "A8", "B7", "A7", "B6", "A6", "B5",
                                              "A5", "B4", "A4", "B3", "A3", "B2", "A2", "B1", "A1", "Last"}));
 }

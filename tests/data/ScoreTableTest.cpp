@@ -28,13 +28,13 @@ ScoreTable tableOf(const std::vector<std::uint32_t>& scores) {
   for (std::size_t k = 0; k < scores.size(); ++k) {
     table[static_cast<int>(k) + 1] = {numbered("e", k + 1), 1, scores[k]};
   }
-  table.ScoreCount = static_cast<std::uint8_t>(scores.size());
+  table.count = static_cast<std::uint8_t>(scores.size());
   return table;
 }
 
 std::vector<std::string> namesOf(const ScoreTable& table) {
   std::vector<std::string> names;
-  for (int entry = 1; entry <= table.ScoreCount; ++entry) names.push_back(table[entry].Name);
+  for (int entry = 1; entry <= table.count; ++entry) names.push_back(table[entry].name);
   return names;
 }
 
@@ -80,27 +80,27 @@ TEST(InsertScore, PlacesTheResultAtItsRank) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScoreTable table = tableOf(c.before);
-    InsertScore(table, "new", 7, c.score);
+    insertScore(table, "new", 7, c.score);
     EXPECT_EQ(namesOf(table), namesE(c.after));
     if (c.scratch) {
-      EXPECT_EQ(table[21].Name, c.scratch);
+      EXPECT_EQ(table[21].name, c.scratch);
     }
   }
 }
 
 TEST(InsertScore, StoresTheWholeResult) {
   ScoreTable table = tableOf({500, 100});
-  InsertScore(table, "Ann", 255, 4294967295u);
-  EXPECT_EQ(table[1], (TScoreList{"Ann", 255, 4294967295u}));
-  EXPECT_EQ(table[2], (TScoreList{"e1", 1, 500}));
+  insertScore(table, "Ann", 255, 4294967295u);
+  EXPECT_EQ(table[1], (ScoreEntry{"Ann", 255, 4294967295u}));
+  EXPECT_EQ(table[2], (ScoreEntry{"e1", 1, 500}));
 }
 
 TEST(InsertScore, NeverGrowsPastTwentyEntries) {
   ScoreTable table;
-  for (std::uint32_t score = 0; score < 30; ++score) InsertScore(table, "p", 1, score);
-  EXPECT_EQ(table.ScoreCount, 20);
-  EXPECT_EQ(table[1].Score, 29u);
-  EXPECT_EQ(table[20].Score, 10u);
+  for (std::uint32_t score = 0; score < 30; ++score) insertScore(table, "p", 1, score);
+  EXPECT_EQ(table.count, 20);
+  EXPECT_EQ(table[1].score, 29u);
+  EXPECT_EQ(table[20].score, 10u);
 }
 
 std::string entryLines(std::size_t count) {
@@ -111,18 +111,18 @@ std::string entryLines(std::size_t count) {
   return bytes;
 }
 
-std::vector<TScoreList> entriesOf(const ScoreTable& table) {
-  return {table.entries.begin() + 1, table.entries.begin() + 1 + table.ScoreCount};
+std::vector<ScoreEntry> entriesOf(const ScoreTable& table) {
+  return {table.entries.begin() + 1, table.entries.begin() + 1 + table.count};
 }
 
 TEST(ScoreLines, ReadsEntriesInFileOrder) {
   struct Case {
     const char* what;
     std::string bytes;
-    std::vector<TScoreList> entries;
+    std::vector<ScoreEntry> entries;
     std::optional<std::string> message;
   };
-  std::vector<TScoreList> firstTwenty;
+  std::vector<ScoreEntry> firstTwenty;
   for (std::uint32_t k = 1; k <= 20; ++k) {
     firstTwenty.push_back({numbered("p", k), static_cast<std::uint8_t>(k), k * 10});
   }
@@ -149,7 +149,7 @@ TEST(ScoreLines, ReadsEntriesInFileOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScoreTable table = tableOf({1, 2, 3});
-    EXPECT_EQ(ReadScoreLines(splitTextLines(c.bytes), table), c.message);
+    EXPECT_EQ(readScoreLines(splitTextLines(c.bytes), table), c.message);
     EXPECT_EQ(entriesOf(table), c.entries);
   }
 }
@@ -184,11 +184,11 @@ TEST(ScoreLines, NumbersArePlainUnsignedDecimal) {
   for (const auto& c : cases) {
     SCOPED_TRACE("stage '" + c.stageLine + "', score '" + c.scoreLine + "'");
     ScoreTable table;
-    const auto message = ReadScoreLines({"Ann", c.stageLine, c.scoreLine}, table);
+    const auto message = readScoreLines({"Ann", c.stageLine, c.scoreLine}, table);
     EXPECT_EQ(message.has_value(), !c.valid);
-    ASSERT_EQ(table.ScoreCount, 1);
-    EXPECT_EQ(table[1].Stage, c.stage);
-    EXPECT_EQ(table[1].Score, c.score);
+    ASSERT_EQ(table.count, 1);
+    EXPECT_EQ(table[1].stage, c.stage);
+    EXPECT_EQ(table[1].score, c.score);
   }
 }
 
@@ -197,7 +197,7 @@ TEST(ScoreText, ThreeLinesAnEntryEachEndingInCrLf) {
   table[1] = {"Ann", 3, 500};
   table[2] = {" Bob ", 21, 4294967295u};
   table[21] = {"scratch", 9, 9};
-  table.ScoreCount = 2;
+  table.count = 2;
   EXPECT_EQ(scoreFileText(table), "Ann\r\n3\r\n500\r\n Bob \r\n21\r\n4294967295\r\n");
   EXPECT_EQ(scoreFileText(ScoreTable{}), "") << "an empty table is an empty file";
 }
@@ -210,10 +210,10 @@ TEST(ScoreText, EveryWrittenValueReadsBackUnchanged) {
     for (int stage = firstStage; stage <= std::min(firstStage + 19, 255); ++stage) {
       const int k = stage - firstStage;
       written[k + 1] = {names[k % 6], static_cast<std::uint8_t>(stage), scores[k % 6]};
-      written.ScoreCount = static_cast<std::uint8_t>(k + 1);
+      written.count = static_cast<std::uint8_t>(k + 1);
     }
     ScoreTable read;
-    ASSERT_EQ(ReadScoreLines(splitTextLines(scoreFileText(written)), read), std::nullopt);
+    ASSERT_EQ(readScoreLines(splitTextLines(scoreFileText(written)), read), std::nullopt);
     EXPECT_EQ(entriesOf(read), entriesOf(written)) << "stages from " << firstStage;
   }
 }

@@ -48,52 +48,52 @@ const SelectedRow kSelectedRows[] = {
 
 TEST(BuiltInStages, MatchTheSelectedRows) {
   StageTable table;
-  FillBuiltInStages(table);
-  ASSERT_EQ(table.StageCount, 50);
+  fillBuiltInStages(table);
+  ASSERT_EQ(table.stageCount, 50);
   for (const auto& expected : kSelectedRows) {
     SCOPED_TRACE("stage " + std::to_string(expected.stage));
-    const TStageInfo& row = table[expected.stage];
-    EXPECT_EQ(row.FallerCount, expected.fallers);
-    EXPECT_EQ(sixDigits(row.FallerSpeed), sixDigits(expected.fallerSpeed));
-    EXPECT_EQ(row.GliderCount, expected.gliders);
-    EXPECT_EQ(sixDigits(row.GliderSpeed), sixDigits(expected.gliderSpeed));
-    EXPECT_EQ(row.DropperCount, expected.droppers);
-    EXPECT_EQ(sixDigits(row.DropperSpeed), sixDigits(expected.dropperSpeed));
-    EXPECT_EQ(row.SpecialCount, expected.special);
-    EXPECT_EQ(row.ProduceInterval, expected.interval);
-    EXPECT_EQ(row.FallerCount + row.GliderCount + row.DropperCount, expected.words);
+    const StageRow& row = table[expected.stage];
+    EXPECT_EQ(row.fallerCount, expected.fallers);
+    EXPECT_EQ(sixDigits(row.fallerSpeed), sixDigits(expected.fallerSpeed));
+    EXPECT_EQ(row.gliderCount, expected.gliders);
+    EXPECT_EQ(sixDigits(row.gliderSpeed), sixDigits(expected.gliderSpeed));
+    EXPECT_EQ(row.dropperCount, expected.droppers);
+    EXPECT_EQ(sixDigits(row.dropperSpeed), sixDigits(expected.dropperSpeed));
+    EXPECT_EQ(row.specialCount, expected.special);
+    EXPECT_EQ(row.produceInterval, expected.interval);
+    EXPECT_EQ(row.fallerCount + row.gliderCount + row.dropperCount, expected.words);
   }
 }
 
 TEST(BuiltInStages, TiesGoToTheEvenNeighbour) {
   struct Tie {
     int stage;
-    std::uint16_t TStageInfo::*count;
+    std::uint16_t StageRow::*count;
     std::uint16_t expected;
     const char* rounding;
   };
   const Tie ties[] = {
-      {2, &TStageInfo::FallerCount, 5, "R(2.5) + 3"},
-      {3, &TStageInfo::GliderCount, 8, "R(2.5) + 6"},
-      {4, &TStageInfo::DropperCount, 7, "R(4.5) + 3"},
-      {5, &TStageInfo::DropperCount, 2, "R(2.5)"},
-      {7, &TStageInfo::GliderCount, 14, "R(7.5) + 6"},
-      {11, &TStageInfo::GliderCount, 18, "R(12.5) + 6"},
-      {12, &TStageInfo::DropperCount, 17, "R(13.5) + 3"},
-      {13, &TStageInfo::DropperCount, 8, "R(7.5)"},
-      {50, &TStageInfo::FallerCount, 65, "R(62.5) + 3"},
+      {2, &StageRow::fallerCount, 5, "R(2.5) + 3"},
+      {3, &StageRow::gliderCount, 8, "R(2.5) + 6"},
+      {4, &StageRow::dropperCount, 7, "R(4.5) + 3"},
+      {5, &StageRow::dropperCount, 2, "R(2.5)"},
+      {7, &StageRow::gliderCount, 14, "R(7.5) + 6"},
+      {11, &StageRow::gliderCount, 18, "R(12.5) + 6"},
+      {12, &StageRow::dropperCount, 17, "R(13.5) + 3"},
+      {13, &StageRow::dropperCount, 8, "R(7.5)"},
+      {50, &StageRow::fallerCount, 65, "R(62.5) + 3"},
   };
   for (const auto& tie : ties) {
-    EXPECT_EQ(BuiltInStage(tie.stage).*tie.count, tie.expected)
+    EXPECT_EQ(builtInStage(tie.stage).*tie.count, tie.expected)
         << "stage " << tie.stage << ": " << tie.rounding;
   }
 }
 
 TEST(BuiltInStages, EveryStageIsPlayable) {
   for (int stage = 1; stage <= StageTable::kMaxStages; ++stage) {
-    const TStageInfo row = BuiltInStage(stage);
-    EXPECT_GT(row.ProduceInterval, 0) << "stage " << stage;
-    EXPECT_GT(row.FallerCount + row.GliderCount + row.DropperCount, 0) << "stage " << stage;
+    const StageRow row = builtInStage(stage);
+    EXPECT_GT(row.produceInterval, 0) << "stage " << stage;
+    EXPECT_GT(row.fallerCount + row.gliderCount + row.dropperCount, 0) << "stage " << stage;
   }
 }
 
@@ -145,61 +145,61 @@ const std::string kThreeStages = StageFile(3)
                                      .bytes();
 
 void expectThreeStages(const StageTable& table) {
-  ASSERT_EQ(table.StageCount, 3);
-  EXPECT_EQ(table[1].FallerCount, 0x1234);
-  EXPECT_DOUBLE_EQ(table[1].FallerSpeed, 1.3);
-  EXPECT_EQ(table[1].GliderCount, 6);
-  EXPECT_DOUBLE_EQ(table[1].GliderSpeed, 1.7);
-  EXPECT_EQ(table[1].DropperCount, 0);
-  EXPECT_DOUBLE_EQ(table[1].DropperSpeed, 1.6);
-  EXPECT_EQ(table[1].SpecialCount, 5);
-  EXPECT_EQ(table[1].ProduceInterval, 2800);
-  EXPECT_DOUBLE_EQ(table[2].FallerSpeed, 655.35);
-  EXPECT_EQ(table[2].GliderSpeed, 0.0);
-  EXPECT_DOUBLE_EQ(table[2].DropperSpeed, 0.01);
-  EXPECT_EQ(table[2].ProduceInterval, 1);
-  EXPECT_EQ(table[3].ProduceInterval, 0xABCD);
+  ASSERT_EQ(table.stageCount, 3);
+  EXPECT_EQ(table[1].fallerCount, 0x1234);
+  EXPECT_DOUBLE_EQ(table[1].fallerSpeed, 1.3);
+  EXPECT_EQ(table[1].gliderCount, 6);
+  EXPECT_DOUBLE_EQ(table[1].gliderSpeed, 1.7);
+  EXPECT_EQ(table[1].dropperCount, 0);
+  EXPECT_DOUBLE_EQ(table[1].dropperSpeed, 1.6);
+  EXPECT_EQ(table[1].specialCount, 5);
+  EXPECT_EQ(table[1].produceInterval, 2800);
+  EXPECT_DOUBLE_EQ(table[2].fallerSpeed, 655.35);
+  EXPECT_EQ(table[2].gliderSpeed, 0.0);
+  EXPECT_DOUBLE_EQ(table[2].dropperSpeed, 0.01);
+  EXPECT_EQ(table[2].produceInterval, 1);
+  EXPECT_EQ(table[3].produceInterval, 0xABCD);
 }
 
 TEST(StageFileReader, ReadsTheFilesStagesLittleEndian) {
   StageTable table;
-  ASSERT_TRUE(ReadStageFile(kThreeStages, table));
+  ASSERT_TRUE(readStageFile(kThreeStages, table));
   expectThreeStages(table);
 }
 
 TEST(StageFileReader, IgnoresBytesAfterTheLastRecord) {
   StageTable table;
-  ASSERT_TRUE(ReadStageFile(kThreeStages + std::string("\x07\x00\xFF", 3), table));
+  ASSERT_TRUE(readStageFile(kThreeStages + std::string("\x07\x00\xFF", 3), table));
   expectThreeStages(table);
 }
 
 TEST(StageFileReader, LeavesTheRowsAboveTheFilesCountAlone) {
   StageTable table;
-  FillBuiltInStages(table);
-  ASSERT_TRUE(ReadStageFile(kThreeStages, table));
-  EXPECT_EQ(table[4], BuiltInStage(4));
-  EXPECT_EQ(table[50], BuiltInStage(50));
+  fillBuiltInStages(table);
+  ASSERT_TRUE(readStageFile(kThreeStages, table));
+  EXPECT_EQ(table[4], builtInStage(4));
+  EXPECT_EQ(table[50], builtInStage(50));
 }
 
 TEST(StageFileReader, ReadsTheFirstFiftyStagesOfALargerCount) {
   for (std::uint16_t count : {51, 65535}) {
     SCOPED_TRACE("count " + std::to_string(count));
     StageTable table;
-    ASSERT_TRUE(ReadStageFile(StageFile(count).records(50).bytes(), table));
-    EXPECT_EQ(table.StageCount, 50);
-    EXPECT_EQ(table[50].FallerCount, 50);
+    ASSERT_TRUE(readStageFile(StageFile(count).records(50).bytes(), table));
+    EXPECT_EQ(table.stageCount, 50);
+    EXPECT_EQ(table[50].fallerCount, 50);
   }
 }
 
 TEST(StageFileReader, AcceptsAStageOfExactly65535Words) {
   StageTable table;
-  ASSERT_TRUE(ReadStageFile(StageFile(1).record(65000, 100, 500, 100, 35, 100, 0, 1).bytes(), table));
-  EXPECT_EQ(table[1].FallerCount + table[1].GliderCount + table[1].DropperCount, 65535);
+  ASSERT_TRUE(readStageFile(StageFile(1).record(65000, 100, 500, 100, 35, 100, 0, 1).bytes(), table));
+  EXPECT_EQ(table[1].fallerCount + table[1].gliderCount + table[1].dropperCount, 65535);
 }
 
 void expectBuiltInTable(const StageTable& table) {
-  ASSERT_EQ(table.StageCount, 50);
-  for (int stage = 1; stage <= 50; ++stage) EXPECT_EQ(table[stage], BuiltInStage(stage)) << stage;
+  ASSERT_EQ(table.stageCount, 50);
+  for (int stage = 1; stage <= 50; ++stage) EXPECT_EQ(table[stage], builtInStage(stage)) << stage;
 }
 
 TEST(StageFileReader, RefusesAFileItCannotPlayAndFallsBackToTheBuiltInTable) {
@@ -224,8 +224,8 @@ TEST(StageFileReader, RefusesAFileItCannotPlayAndFallsBackToTheBuiltInTable) {
   for (const auto& bad : badFiles) {
     SCOPED_TRACE(bad.what);
     StageTable table;
-    ASSERT_TRUE(ReadStageFile(kThreeStages, table));
-    EXPECT_FALSE(ReadStageFile(bad.bytes, table));
+    ASSERT_TRUE(readStageFile(kThreeStages, table));
+    EXPECT_FALSE(readStageFile(bad.bytes, table));
     expectBuiltInTable(table);
   }
 }
@@ -247,21 +247,21 @@ class StageFileOnDisk : public ::testing::Test {
 
 TEST_F(StageFileOnDisk, MissingFileGivesTheBuiltInTableSilently) {
   StageTable table;
-  EXPECT_TRUE(LoadStageTable(file(), table));
+  EXPECT_TRUE(loadStageTable(file(), table));
   expectBuiltInTable(table);
 }
 
 TEST_F(StageFileOnDisk, DirectoryInItsPlaceCountsAsMissing) {
   std::filesystem::create_directory(file());
   StageTable table;
-  EXPECT_TRUE(LoadStageTable(file(), table));
+  EXPECT_TRUE(loadStageTable(file(), table));
   expectBuiltInTable(table);
 }
 
 TEST_F(StageFileOnDisk, ReadsTheFile) {
   std::ofstream(file(), std::ios::binary) << kThreeStages;
   StageTable table;
-  EXPECT_TRUE(LoadStageTable(file(), table));
+  EXPECT_TRUE(loadStageTable(file(), table));
   expectThreeStages(table);
 }
 

@@ -14,7 +14,7 @@ TEST(DecodeWordFile, ReadsUtf8AndFallsBackToTheCodePage) {
   struct Case {
     const char* name;
     std::string bytes;
-    TWordList lines;
+    WordList lines;
     std::size_t leftOut;
   };
   const Case cases[] = {
@@ -29,7 +29,7 @@ TEST(DecodeWordFile, ReadsUtf8AndFallsBackToTheCodePage) {
       {"nul ends the text", "one\n\xC3\xA9\0\xC5\x82"s, {"one", "\xE9"}, 0},
   };
   for (const auto& c : cases) {
-    const WordFileText text = DecodeWordFile(c.bytes);
+    const WordFileText text = decodeWordFile(c.bytes);
     EXPECT_EQ(text.lines, c.lines) << c.name;
     EXPECT_EQ(text.leftOut, c.leftOut) << c.name;
   }

@@ -11,9 +11,9 @@
 namespace corvane {
 namespace {
 
-TWordList wordsOf(const std::string& fileBytes) {
-  TWordList words = splitTextLines(fileBytes);
-  FilterWords(words);
+WordList wordsOf(const std::string& fileBytes) {
+  WordList words = splitTextLines(fileBytes);
+  filterWords(words);
   return words;
 }
 
@@ -21,7 +21,7 @@ TEST(WordFile, LineEndsAndNulBytes) {
   struct Case {
     const char* what;
     std::string bytes;
-    TWordList words;
+    WordList words;
   };
   const Case cases[] = {
       {"CR LF", "apple\r\nbanana\r\ncherry", {"apple", "banana", "cherry"}},
@@ -48,18 +48,18 @@ TEST(WordFile, EmptyFileGivesNoWords) { EXPECT_TRUE(wordsOf("").empty()); }
 TEST(WordFile, KeepsWordsUpTo49Bytes) {
   const std::string longest(49, 'x');
   const std::string tooLong(50, 'y');
-  EXPECT_EQ(wordsOf(longest), TWordList{longest});
+  EXPECT_EQ(wordsOf(longest), WordList{longest});
   EXPECT_TRUE(wordsOf(tooLong).empty());
   EXPECT_EQ(wordsOf(tooLong + "\r\n" + longest + "\r\n" + std::string(1000, 'z')),
-            TWordList{longest});
+            WordList{longest});
 }
 
 TEST(WordFile, KeepsOrderAndDuplicatesAroundDroppedLines) {
   const std::string tooLong(50, 'q');
-  const TWordList lines = {"", "", "pear", tooLong, tooLong, "apple", "", "pear", tooLong, "a"};
-  TWordList words = lines;
-  FilterWords(words);
-  EXPECT_EQ(words, (TWordList{"pear", "apple", "pear", "a"}));
+  const WordList lines = {"", "", "pear", tooLong, tooLong, "apple", "", "pear", tooLong, "a"};
+  WordList words = lines;
+  filterWords(words);
+  EXPECT_EQ(words, (WordList{"pear", "apple", "pear", "a"}));
 }
 
 }  // namespace

@@ -34,30 +34,30 @@ GameFixture::GameFixture(std::uint64_t seed, Source source)
 
 void GameFixture::newGame(const std::string& name) {
   desktop.answer(name);
-  game.menu.NewGame1.activate();
+  game.menu.newGame.activate();
 }
 
 void GameFixture::clearStage(std::uint16_t hits, std::uint16_t escapes) {
-  for (int index = state.FirstLive; index < state.NextSlot; ++index) state.slot(index).Kind = kGone;
-  state.NextSlot = static_cast<std::uint16_t>(state.StageTotal + 1);
-  state.FirstLive = state.NextSlot;
-  state.Hits = hits;
-  state.Escapes = escapes;
-  game.tmDrop.fire();
+  for (int index = state.firstLive; index < state.nextSlot; ++index) state.slot(index).kind = kGone;
+  state.nextSlot = static_cast<std::uint16_t>(state.stageTotal + 1);
+  state.firstLive = state.nextSlot;
+  state.hits = hits;
+  state.escapes = escapes;
+  game.dropTimer.fire();
 }
 
 int GameFixture::place(const std::string& text, std::uint8_t kind, double x, double y,
                        double speed) {
-  const int index = state.NextSlot++;
-  TDropWord& word = state.slot(index);
-  InitDropWord(word, 0, 0, text, speed, kind, random);
-  word.X = x;
-  word.Y = y;
+  const int index = state.nextSlot++;
+  DropWord& word = state.slot(index);
+  initWord(word, 0, 0, text, speed, kind, random);
+  word.x = x;
+  word.y = y;
   return index;
 }
 
 void GameFixture::type(const std::string& keys) {
-  for (char key : keys) game.FormKeyPress(key);
+  for (char key : keys) game.keyTyped(key);
 }
 
 void ScriptedGameFixture::queue(const Draws& draws) {
@@ -71,16 +71,16 @@ void ScriptedGameFixture::queue(const Draws& draws) {
 }
 
 void ScriptedGameFixture::queueListWord(std::uint32_t index, double capital) {
-  script.queueBelow(static_cast<std::uint32_t>(state.WordList.size()), index).queueReal(capital);
+  script.queueBelow(static_cast<std::uint32_t>(state.words.size()), index).queueReal(capital);
 }
 
 void ScriptedGameFixture::startStage(std::array<std::uint16_t, 8> row, int stageCount,
                                      int startChoice) {
-  if (state.Playing) game.menu.Quit1.activate();
+  if (state.playing) game.menu.closeGame.activate();
   dir.write("Stage.dat", stageFile(StageRows(static_cast<std::size_t>(stageCount), row)));
-  if (state.CurrentStage == 0) create();  // FormCreate has not run: it sets stage 1
+  if (state.currentStage == 0) startUp();  // start-up has not run: it sets stage 1
   game.stageSelection.select(startChoice);
-  game.SelectStageOk();
+  game.flow.applySelectedStage();
   newGame();
 }
 

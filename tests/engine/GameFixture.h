@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Game.h"
 #include "engine/GameDialogs.h"
-#include "engine/TMainForm.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
@@ -24,7 +24,7 @@ struct RecordingDialogs : GameDialogs {
     shownScores.push_back(scores);
     shown("score list");
   }
-  void showSelectStage() override {
+  void showStageSelection() override {
     ++stageDialogs;
     shown("stage selection");
   }
@@ -84,7 +84,7 @@ class GameFixture : public ::testing::Test {
  protected:
   explicit GameFixture(std::uint64_t seed = 1, Source source = Source::Seeded);
 
-  void create() { game.FormCreate(); }
+  void startUp() { game.startUp(); }
   // New Game with the given name answered to the prompt.
   void newGame(const std::string& name = "Ann");
   // Ends the running stage as if every word had gone, with these counts.
@@ -101,7 +101,7 @@ class GameFixture : public ::testing::Test {
   RecordingDialogs dialogs;
   Random random;
   ScriptedRandom script;
-  TMainForm game;
+  Game game;
   GameState& state = game.state;
 };
 

@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "GameFixture.h"
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 #include "toolkit/TextLines.h"
 
 namespace corvane::testing {
@@ -22,12 +22,12 @@ struct MenuStates {
 };
 
 void expectMenus(const MainMenu& menu, MenuStates expected) {
-  EXPECT_EQ(menu.NewGame1.enabled(), expected.newGame);
-  EXPECT_EQ(menu.ScoreList1.enabled(), expected.scoreList);
-  EXPECT_EQ(menu.Quit1.enabled(), expected.quit);
-  EXPECT_EQ(menu.Settings1.enabled(), expected.settings);
-  EXPECT_TRUE(menu.Exit1.enabled());
-  EXPECT_TRUE(menu.Help1.enabled());
+  EXPECT_EQ(menu.newGame.enabled(), expected.newGame);
+  EXPECT_EQ(menu.scoreList.enabled(), expected.scoreList);
+  EXPECT_EQ(menu.closeGame.enabled(), expected.quit);
+  EXPECT_EQ(menu.settingsMenu.enabled(), expected.settings);
+  EXPECT_TRUE(menu.exit.enabled());
+  EXPECT_TRUE(menu.helpMenu.enabled());
 }
 
 constexpr MenuStates kIdle{true, true, false, true};
@@ -36,94 +36,95 @@ constexpr MenuStates kPlaying{false, false, true, false};
 class GameFlow : public GameFixture {};
 
 TEST_F(GameFlow, StartUpLeavesTheGameIdle) {
-  create();
+  startUp();
   expectMenus(game.menu, kIdle);
-  EXPECT_TRUE(game.menu.Auto1.checked());
-  EXPECT_TRUE(game.menu.Professional.checked());
-  EXPECT_FALSE(game.menu.Level1.enabled());
-  EXPECT_TRUE(game.lbPlayerName.visible());
-  EXPECT_TRUE(game.lbLeftWords.visible());
-  EXPECT_FALSE(game.lbScore.visible());
-  EXPECT_FALSE(game.lbStage.visible());
-  EXPECT_EQ(state.CurrentStage, 1);
-  EXPECT_EQ(state.WordList.size(), kBuiltInWordCount);
+  EXPECT_TRUE(game.menu.autoWords.checked());
+  EXPECT_TRUE(game.menu.professional.checked());
+  EXPECT_FALSE(game.menu.levelMenu.enabled());
+  EXPECT_TRUE(game.status.playerNameLabel.visible());
+  EXPECT_TRUE(game.status.wordsLeftLabel.visible());
+  EXPECT_FALSE(game.status.scoreLabel.visible());
+  EXPECT_FALSE(game.status.stageLabel.visible());
+  EXPECT_EQ(state.currentStage, 1);
+  EXPECT_EQ(state.words.size(), kBuiltInWordCount);
   EXPECT_EQ(canvas.fontName(), "Courier");
   ASSERT_EQ(canvas.rects().size(), 1u);
   EXPECT_EQ(canvas.rects()[0].brush, kFieldBackground);
   EXPECT_EQ(canvas.rects()[0].right, 792);
   EXPECT_EQ(canvas.rects()[0].bottom, 500);
-  EXPECT_FALSE(game.tmProduce.enabled());
-  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_FALSE(game.produceTimer.enabled());
+  EXPECT_FALSE(game.dropTimer.enabled());
   EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
-  create();
+  startUp();
   canvas.clear();
-  game.menu.NewGame1.activate();
+  game.menu.newGame.activate();
   EXPECT_EQ(desktop.prompts, (Messages{"Please input your name", "The max length of the name is 10"}));
   expectMenus(game.menu, kIdle);
   EXPECT_TRUE(canvas.rects().empty());
-  EXPECT_TRUE(state.PlayerName.empty());
-  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_TRUE(state.playerName.empty());
+  EXPECT_FALSE(game.dropTimer.enabled());
   EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {
-  create();
+  startUp();
   desktop.answer("");
   desktop.answer("Abcdefghi jklm");
-  game.menu.NewGame1.activate();
+  game.menu.newGame.activate();
   EXPECT_EQ(desktop.prompts.size(), 4u);
-  EXPECT_EQ(state.PlayerName, "Abcdefghi ");
-  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Abcdefghi ");
+  EXPECT_EQ(state.playerName, "Abcdefghi ");
+  EXPECT_EQ(game.status.playerNameLabel.text(), "Player Name: Abcdefghi ");
 }
 
 TEST_F(GameFlow, LineBreaksNeverReachAName) {
-  create();
+  startUp();
   desktop.answer("\r\n");
   desktop.answer("Ann\nBo");
-  game.menu.NewGame1.activate();
+  game.menu.newGame.activate();
   EXPECT_EQ(desktop.prompts.size(), 4u);
-  EXPECT_EQ(state.PlayerName, "AnnBo");
+  EXPECT_EQ(state.playerName, "AnnBo");
 }
 
 TEST_F(GameFlow, NewGameStartsTheFirstStage) {
-  create();
+  startUp();
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 1"}));
   expectMenus(game.menu, kPlaying);
-  EXPECT_EQ(game.lbPlayerName.caption(), "Player Name: Ann");
-  EXPECT_EQ(game.lbScore.caption(), "Score: 0");
-  EXPECT_EQ(game.lbStage.caption(), "Stage: 1");
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
-  for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
+  EXPECT_EQ(game.status.playerNameLabel.text(), "Player Name: Ann");
+  EXPECT_EQ(game.status.scoreLabel.text(), "Score: 0");
+  EXPECT_EQ(game.status.stageLabel.text(), "Stage: 1");
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), "Left: 20");
+  const StatusLabels& status = game.status;
+  for (const Label* label : {&status.playerNameLabel, &status.scoreLabel, &status.stageLabel, &status.wordsLeftLabel}) {
     EXPECT_TRUE(label->visible());
   }
-  EXPECT_TRUE(game.tmProduce.enabled());
-  EXPECT_EQ(game.tmProduce.interval(), 2800);
-  EXPECT_TRUE(game.tmDrop.enabled());
-  EXPECT_EQ(game.tmDrop.interval(), 50);
-  EXPECT_EQ(state.StageTotal, 20);
-  EXPECT_EQ(state.FirstLive, 1);
-  EXPECT_EQ(state.NextSlot, 1);
+  EXPECT_TRUE(game.produceTimer.enabled());
+  EXPECT_EQ(game.produceTimer.interval(), 2800);
+  EXPECT_TRUE(game.dropTimer.enabled());
+  EXPECT_EQ(game.dropTimer.interval(), 50);
+  EXPECT_EQ(state.stageTotal, 20);
+  EXPECT_EQ(state.firstLive, 1);
+  EXPECT_EQ(state.nextSlot, 1);
   int yellow = 0;
   for (const auto& r : canvas.rects()) yellow += r.top == 480 && r.brush == rgb(255, 255, 0);
   EXPECT_EQ(yellow, 99);
 }
 
 TEST_F(GameFlow, AClearedStageShowsItsSummaryAndBonus) {
-  create();
+  startUp();
   newGame();
   clearStage(15, 5);
   EXPECT_EQ(desktop.messages, (Messages{"Stage 1",
                                         "Stage 1 cleared\rHitted:      15\rEscaped:   5\r"
                                         "Bonus:    931\rScore:     931",
                                         "Stage 2"}));
-  EXPECT_EQ(state.Score, 931u);
-  EXPECT_EQ(game.lbScore.caption(), "Score: 931");
-  EXPECT_EQ(game.lbStage.caption(), "Stage: 2");
-  EXPECT_EQ(state.Hits, 0);
+  EXPECT_EQ(state.score, 931u);
+  EXPECT_EQ(game.status.scoreLabel.text(), "Score: 931");
+  EXPECT_EQ(game.status.stageLabel.text(), "Stage: 2");
+  EXPECT_EQ(state.hits, 0);
 
   clearStage(0, 28);
   EXPECT_EQ(desktop.messages[3], "Stage 2 cleared\rHitted:      0\rEscaped:   28\r"
@@ -131,120 +132,121 @@ TEST_F(GameFlow, AClearedStageShowsItsSummaryAndBonus) {
 }
 
 TEST(StageBonus, GrowsWithTheStageAndTheShareTyped) {
-  EXPECT_EQ(StageBonus(1, 1.0), 1000u);
-  EXPECT_EQ(StageBonus(1, 0.75), 931u);
-  EXPECT_EQ(StageBonus(2, 1.0), 2297u);
-  EXPECT_EQ(StageBonus(50, 0.0), 0u);
-  EXPECT_GT(StageBonus(33, 1.0), 65535u) << "the bonus must not wrap at 16 bits";
+  EXPECT_EQ(stageBonus(1, 1.0), 1000u);
+  EXPECT_EQ(stageBonus(1, 0.75), 931u);
+  EXPECT_EQ(stageBonus(2, 1.0), 2297u);
+  EXPECT_EQ(stageBonus(50, 0.0), 0u);
+  EXPECT_GT(stageBonus(33, 1.0), 65535u) << "the bonus must not wrap at 16 bits";
 }
 
 TEST_F(GameFlow, AGameStartedAtStageFiveShowsNoSummary) {
-  create();
+  startUp();
   game.stageSelection.select(2);
-  game.SelectStageOk();
+  game.flow.applySelectedStage();
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 5"}));
-  EXPECT_EQ(state.StageTotal, 37);
+  EXPECT_EQ(state.stageTotal, 37);
 }
 
 TEST_F(GameFlow, CloseGameEntersTheResultAndReturnsToIdle) {
-  create();
+  startUp();
   game.stageSelection.select(3);  // chosen during the game's setup, applied at game over
   newGame();
   clearStage(20, 0);
   clearStage(20, 0);
-  const std::uint32_t score = state.Score;
-  ASSERT_EQ(state.CurrentStage, 3);
+  const std::uint32_t score = state.score;
+  ASSERT_EQ(state.currentStage, 3);
 
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   EXPECT_EQ(desktop.messages.back(), "Game over!\rYou score is: " + std::to_string(score));
   ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
-  EXPECT_EQ(dialogs.shownScores[0][1].Stage, 3);
-  EXPECT_EQ(dialogs.shownScores[0][1].Score, score);
+  EXPECT_EQ(dialogs.shownScores[0].count, 1);
+  EXPECT_EQ(dialogs.shownScores[0][1].stage, 3);
+  EXPECT_EQ(dialogs.shownScores[0][1].score, score);
   expectMenus(game.menu, kIdle);
-  for (const Label* label : {&game.lbPlayerName, &game.lbScore, &game.lbStage, &game.lbLeftWords}) {
+  const StatusLabels& status = game.status;
+  for (const Label* label : {&status.playerNameLabel, &status.scoreLabel, &status.stageLabel, &status.wordsLeftLabel}) {
     EXPECT_FALSE(label->visible());
   }
-  EXPECT_FALSE(game.tmDrop.enabled());
-  EXPECT_FALSE(game.tmProduce.enabled());
-  EXPECT_EQ(state.Score, 0u);
-  EXPECT_EQ(state.CurrentStage, 9);
+  EXPECT_FALSE(game.dropTimer.enabled());
+  EXPECT_FALSE(game.produceTimer.enabled());
+  EXPECT_EQ(state.score, 0u);
+  EXPECT_EQ(state.currentStage, 9);
   EXPECT_EQ(loadTextLines("score.dat"), (Messages{"Ann", "3", std::to_string(score)}));
   EXPECT_EQ(canvas.rects().back().brush, kFieldBackground);
   EXPECT_EQ(canvas.rects().back().right, 792);
 
   canvas.clear();
   newGame("Bob");
-  EXPECT_EQ(state.CurrentStage, 9);
-  EXPECT_EQ(state.Score, 0u);
-  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_EQ(state.Ground[cell], 1);
+  EXPECT_EQ(state.currentStage, 9);
+  EXPECT_EQ(state.score, 0u);
+  for (int cell = 1; cell <= Ground::kCells; ++cell) EXPECT_EQ(state.ground[cell], 1);
 }
 
 TEST_F(GameFlow, WinningTheLastStageEndsTheGameOnePast) {
   dir.write("Stage.dat", stageFile({{2, 130, 0, 170, 0, 160, 0, 1000}}));
-  create();
+  startUp();
   newGame();
   clearStage(2, 0);
   EXPECT_EQ(desktop.messages,
             (Messages{"Stage 1", "You won the game!", "Game over!\rYou score is: 0"}));
-  EXPECT_EQ(dialogs.shownScores.at(0)[1].Stage, 2);
+  EXPECT_EQ(dialogs.shownScores.at(0)[1].stage, 2);
 }
 
 TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
   dir.write("Stage.dat", stageFile({{2, 130, 0, 170, 0, 160, 0, 1000},
                                     {3, 130, 0, 170, 0, 160, 0, 1000}}));
-  create();
+  startUp();
   game.stageSelection.select(6);
-  game.SelectStageOk();
+  game.flow.applySelectedStage();
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 2"}));
-  EXPECT_EQ(state.StageTotal, 3);
+  EXPECT_EQ(state.stageTotal, 3);
 }
 
 TEST_F(GameFlow, TheResultIsSavedBeforeGameOverIsShown) {
-  create();
+  startUp();
   newGame();
-  state.Score = 700;
+  state.score = 700;
   std::optional<Messages> fileDuringGameOver;
   desktop.duringMessage = [&](const std::string& text) {
     if (text.starts_with("Game over!")) fileDuringGameOver = loadTextLines("score.dat");
   };
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   EXPECT_EQ(fileDuringGameOver, (Messages{"Ann", "1", "700"}));
 }
 
 TEST_F(GameFlow, ClosingWithNothingUnsavedLeavesTheFileAlone) {
-  create();
+  startUp();
   newGame();
-  state.Score = 500;
-  EXPECT_TRUE(game.FormClose());
+  state.score = 500;
+  EXPECT_TRUE(game.flow.queryClose());
   EXPECT_FALSE(std::filesystem::exists("score.dat")) << "the running game is not entered";
 
   // A folder in the file's place would fail any save: a game already saved
   // is not saved again.
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   std::filesystem::remove("score.dat");
   std::filesystem::create_directory("score.dat");
-  EXPECT_TRUE(game.FormClose());
+  EXPECT_TRUE(game.flow.queryClose());
   EXPECT_TRUE(desktop.errors.empty());
   EXPECT_TRUE(desktop.questions.empty());
 }
 
 TEST_F(GameFlow, AFailedSaveIsToldAfterTheScoreListAndTheGameStillEnds) {
-  create();
+  startUp();
   std::filesystem::create_directory("score.dat");
   newGame();
-  state.Score = 700;
+  state.score = 700;
   std::optional<std::size_t> errorsDuringList;
   dialogs.whileShown = [&](const std::string&) { errorsDuringList = desktop.errors.size(); };
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   EXPECT_EQ(errorsDuringList, 0u);
   EXPECT_EQ(desktop.errors,
             (Messages{"Cannot create file score.dat\r" + (dir.path() / "score.dat").string() + "\rIs a directory"}));
   expectMenus(game.menu, kIdle);
   ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0][1].Score, 700u) << "the list shows the result all the same";
+  EXPECT_EQ(dialogs.shownScores[0][1].score, 700u) << "the list shows the result all the same";
 }
 
 struct CloseCase {
@@ -259,21 +261,21 @@ class ClosingWithAFailingSave : public GameFixture, public ::testing::WithParamI
 TEST_P(ClosingWithAFailingSave, ShowsTheFailureAndOffersAWayOut) {
   const CloseCase& c = GetParam();
   SCOPED_TRACE(c.what);
-  create();
+  startUp();
   std::filesystem::create_directory("score.dat");
   newGame();
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   newGame("Bob");
   desktop.errors.clear();
   desktop.quitAnswers.assign(c.answers.begin(), c.answers.end());
 
-  EXPECT_EQ(game.FormClose(), c.closes);
+  EXPECT_EQ(game.flow.queryClose(), c.closes);
   const std::string failure = "Cannot create file score.dat\r" + (dir.path() / "score.dat").string() + "\rIs a directory";
   EXPECT_EQ(desktop.errors, Messages(c.questions, failure));
   EXPECT_EQ(desktop.questions,
             Messages(c.questions,
                      "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?"));
-  EXPECT_TRUE(game.paused()) << "the running stage waits behind the boxes";
+  EXPECT_TRUE(game.pause.isActive()) << "the running stage waits behind the boxes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,123 +286,77 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"stay", {QuitAnswer::Stay}, false, 1}));
 
 TEST_F(GameFlow, AfterStayingTheResultsAreSavedOnceTheFileCanBeWritten) {
-  create();
+  startUp();
   std::filesystem::create_directory("score.dat");
   newGame();
-  state.Score = 700;
-  game.menu.Quit1.activate();
+  state.score = 700;
+  game.menu.closeGame.activate();
   desktop.quitAnswers.push_back(QuitAnswer::Stay);
-  EXPECT_FALSE(game.FormClose());
+  EXPECT_FALSE(game.flow.queryClose());
   std::filesystem::remove("score.dat");
-  EXPECT_TRUE(game.FormClose());
+  EXPECT_TRUE(game.flow.queryClose());
   EXPECT_EQ(desktop.questions.size(), 1u);
   EXPECT_EQ(loadTextLines("score.dat"), (Messages{"Ann", "1", "700"}));
 }
 
 TEST_F(GameFlow, KeysAreIgnoredOutsideAGame) {
-  create();
+  startUp();
   place("cat", kFaller);
   type("c");
-  EXPECT_EQ(state.Target, 0);
+  EXPECT_EQ(state.target, 0);
   newGame();
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   place("dog", kFaller);
   type("d");
-  EXPECT_EQ(state.Target, 0);
-}
-
-TEST_F(GameFlow, AnUnusableWordFileSwitchesToRandomWords) {
-  dir.write("01.txt", "\r\n\r\n" + std::string(50, 'x') + "\n");
-  create();
-  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
-  EXPECT_TRUE(game.menu.Random1.checked());
-  EXPECT_FALSE(game.menu.Auto1.checked());
-  EXPECT_FALSE(game.menu.Auto1.enabled());
-  EXPECT_TRUE(game.menu.Level1.enabled());
-}
-
-TEST_F(GameFlow, AUtf8WordFileTellsOnceHowManyWordsItLeftOut) {
-  dir.write("01.txt", "caf\xC3\xA9\nw\xC5\x82" "asny\nna\xC3\xAF" "ve\n");
-  create();
-  EXPECT_EQ(desktop.messages,
-            (Messages{"1 word of 01.txt was left out: it uses characters the game cannot show."}));
-  EXPECT_EQ(state.WordList, (TWordList{"caf\xE9", "na\xEF" "ve"}));
-  EXPECT_TRUE(game.menu.Auto1.checked());
-}
-
-TEST_F(GameFlow, AScoreFileThatCannotBeReadIsToldAtStartUp) {
-  std::filesystem::create_directory("score.dat");
-  create();
-  EXPECT_EQ(desktop.errors, (Messages{"Cannot read file score.dat\r" + (dir.path() / "score.dat").string() +
-                                      "\rIs a directory\rThe game will not write over it."}));
-  EXPECT_EQ(state.CurrentStage, 1);
-  EXPECT_EQ(canvas.rects().size(), 1u);
-}
-
-TEST_F(GameFlow, ScoreListShowsWhatAnotherGameSavedMeanwhile) {
-  create();
-  dir.write("score.dat", "Eve\r\n4\r\n700\r\n");
-  game.menu.ScoreList1.activate();
-  ASSERT_EQ(dialogs.shownScores.size(), 1u);
-  EXPECT_EQ(dialogs.shownScores[0].ScoreCount, 1);
-  EXPECT_EQ(dialogs.shownScores[0][1], (TScoreList{"Eve", 4, 700}));
-}
-
-TEST_F(GameFlow, AMalformedScoreFileIsReportedAndStartUpCompletes) {
-  dir.write("score.dat", "Ann\r\nx\r\n10\r\nBob\r\n2\r\n5\r\n");
-  create();
-  EXPECT_EQ(desktop.errors, (Messages{"'x' is not a valid integer value"}));
-  EXPECT_EQ(state.CurrentStage, 1);
-  EXPECT_EQ(canvas.rects().size(), 1u);
-  EXPECT_EQ(state.Scores[2].Name, "Bob");
+  EXPECT_EQ(state.target, 0);
 }
 
 TEST_F(GameFlow, SettingsKeepExactlyOneSourceAndOneLevel) {
-  create();
-  game.menu.Random1.activate();
-  EXPECT_TRUE(game.menu.Level1.enabled());
-  game.menu.Meniac.activate();
-  game.menu.Meniac.activate();
-  game.menu.Auto1.activate();
-  EXPECT_FALSE(game.menu.Level1.enabled());
-  EXPECT_TRUE(game.menu.Auto1.checked());
-  EXPECT_FALSE(game.menu.Random1.checked());
+  startUp();
+  game.menu.randomWords.activate();
+  EXPECT_TRUE(game.menu.levelMenu.enabled());
+  game.menu.meniac.activate();
+  game.menu.meniac.activate();
+  game.menu.autoWords.activate();
+  EXPECT_FALSE(game.menu.levelMenu.enabled());
+  EXPECT_TRUE(game.menu.autoWords.checked());
+  EXPECT_FALSE(game.menu.randomWords.checked());
   int checked = 0;
-  for (const MenuItem* level : game.menu.Level1.children()) checked += level->checked();
+  for (const MenuItem* level : game.menu.levelMenu.children()) checked += level->checked();
   EXPECT_EQ(checked, 1);
-  EXPECT_TRUE(game.menu.Meniac.checked());
+  EXPECT_TRUE(game.menu.meniac.checked());
 
   newGame();
-  game.menu.SelectStage1.activate();
+  game.menu.selectStage.activate();
   EXPECT_EQ(dialogs.stageDialogs, 0) << "Settings is closed during a game";
 }
 
 TEST_F(GameFlow, HelpWithoutItsPageSaysSo) {
-  create();
-  game.menu.KVHelp1.activate();
+  startUp();
+  game.menu.help.activate();
   EXPECT_EQ(desktop.opened, (Messages{"Vuriduved.adi"}));
   EXPECT_EQ(desktop.messages, (Messages{"Help file \"VurIDUved.adi\" not found!"}));
-  game.menu.ScoreList1.activate();
+  game.menu.scoreList.activate();
   EXPECT_EQ(desktop.messages.back(), "No score saved!");
   EXPECT_TRUE(dialogs.shownScores.empty());
 }
 
 TEST_F(GameFlow, StatusLabelsHaveTheirColoursAndStartingStates) {
-  create();
+  startUp();
   const struct {
     const Label* label;
     Color color;
     bool visible;
   } labels[] = {
-      {&game.lbScore, rgb(192, 192, 192), false},
-      {&game.lbStage, rgb(192, 192, 192), false},
-      {&game.lbPlayerName, rgb(238, 199, 147), true},
-      {&game.lbLeftWords, rgb(192, 192, 192), true},
+      {&game.status.scoreLabel, rgb(192, 192, 192), false},
+      {&game.status.stageLabel, rgb(192, 192, 192), false},
+      {&game.status.playerNameLabel, rgb(238, 199, 147), true},
+      {&game.status.wordsLeftLabel, rgb(192, 192, 192), true},
   };
   for (const auto& l : labels) {
-    EXPECT_EQ(l.label->fontColor(), l.color) << l.label->caption();
-    EXPECT_EQ(l.label->visible(), l.visible) << l.label->caption();
-    EXPECT_EQ(l.label->caption(), "");
+    EXPECT_EQ(l.label->fontColor(), l.color) << l.label->text();
+    EXPECT_EQ(l.label->visible(), l.visible) << l.label->text();
+    EXPECT_EQ(l.label->text(), "");
   }
 }
 
@@ -412,46 +368,46 @@ TEST_F(GameFlow, ABrokenStageFileIsReportedAtEveryNewGameWhichGoesOnWithTheBuilt
       std::string("\x02\x00", 2) + oneRecord.substr(2),            // two stages, one record
       stageFile({{2, 130, 0, 170, 0, 160, 0, 0}}),                 // a stage that never produces
   };
-  create();
+  startUp();
   for (const std::string& bytes : files) {
     dir.write("Stage.dat", bytes);
     desktop.messages.clear();
     newGame();
     EXPECT_EQ(desktop.messages, (Messages{"Error at LoadStageInformation!", "Stage 1"})) << bytes.size();
-    EXPECT_EQ(state.StageTotal, 20) << bytes.size();
-    EXPECT_TRUE(game.tmDrop.enabled());
-    game.menu.Quit1.activate();
+    EXPECT_EQ(state.stageTotal, 20) << bytes.size();
+    EXPECT_TRUE(game.dropTimer.enabled());
+    game.menu.closeGame.activate();
   }
 }
 
 TEST_F(GameFlow, EveryNewGameReadsTheStageTableAgain) {
-  create();
+  startUp();
   newGame();
-  for (int i = 0; i < 40 && game.tmProduce.enabled(); ++i) {
-    game.tmProduce.fire();
-    state.slot(state.NextSlot - 1).Kind = kGone;
-    state.FirstLive = state.NextSlot;
+  for (int i = 0; i < 40 && game.produceTimer.enabled(); ++i) {
+    game.produceTimer.fire();
+    state.slot(state.nextSlot - 1).kind = kGone;
+    state.firstLive = state.nextSlot;
   }
-  ASSERT_LT(state.Stages[1].FallerCount + state.Stages[1].GliderCount, 20);
-  game.menu.Quit1.activate();
+  ASSERT_LT(state.stages[1].fallerCount + state.stages[1].gliderCount, 20);
+  game.menu.closeGame.activate();
 
   newGame();
-  const TStageInfo& first = state.Stages[1];
-  EXPECT_EQ(first.FallerCount, 14);
-  EXPECT_EQ(first.GliderCount, 6);
-  EXPECT_EQ(first.DropperCount, 0);
-  EXPECT_EQ(first.SpecialCount, 5);
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 20");
-  game.menu.Quit1.activate();
+  const StageRow& first = state.stages[1];
+  EXPECT_EQ(first.fallerCount, 14);
+  EXPECT_EQ(first.gliderCount, 6);
+  EXPECT_EQ(first.dropperCount, 0);
+  EXPECT_EQ(first.specialCount, 5);
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), "Left: 20");
+  game.menu.closeGame.activate();
 
   dir.write("Stage.dat", stageFile({{7, 130, 2, 170, 1, 160, 0, 1000}}));
   newGame();
-  EXPECT_EQ(state.Stages.StageCount, 1);
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 10");
+  EXPECT_EQ(state.stages.stageCount, 1);
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), "Left: 10");
 }
 
 // What the window shows while a message box or a dialog is open: the
-// timers, the four labels (their caption, or "hidden") and the menus.
+// timers, the four labels (their text, or "hidden") and the menus.
 struct Scene {
   std::string shown;
   bool producing, dropping;
@@ -474,18 +430,19 @@ class GameFlowScenes : public GameFixture {
     dialogs.whileShown = [this](const std::string& dialog) { scenes.push_back(sceneOver(dialog)); };
   }
   Scene sceneOver(const std::string& shown) const {
-    const auto label = [](const Label& l) { return l.visible() ? l.caption() : "hidden"; };
+    const auto label = [](const Label& l) { return l.visible() ? l.text() : "hidden"; };
     const MainMenu& m = game.menu;
-    const bool idle = m.NewGame1.enabled() && m.ScoreList1.enabled() && m.Settings1.enabled() && !m.Quit1.enabled();
+    const bool idle =
+        m.newGame.enabled() && m.scoreList.enabled() && m.settingsMenu.enabled() && !m.closeGame.enabled();
     const bool playing =
-        !m.NewGame1.enabled() && !m.ScoreList1.enabled() && !m.Settings1.enabled() && m.Quit1.enabled();
+        !m.newGame.enabled() && !m.scoreList.enabled() && !m.settingsMenu.enabled() && m.closeGame.enabled();
     return {shown,
-            game.tmProduce.enabled(),
-            game.tmDrop.enabled(),
-            label(game.lbScore),
-            label(game.lbStage),
-            label(game.lbPlayerName),
-            label(game.lbLeftWords),
+            game.produceTimer.enabled(),
+            game.dropTimer.enabled(),
+            label(game.status.scoreLabel),
+            label(game.status.stageLabel),
+            label(game.status.playerNameLabel),
+            label(game.status.wordsLeftLabel),
             idle ? "idle" : playing ? "playing" : "mixed"};
   }
   std::vector<Scene> scenes;
@@ -519,20 +476,20 @@ TEST_F(GameFlowScenes, MessagesAndDialogsShowOverAStoppedGame) {
       {"closed in stage 2",
        [this] {
          clearStage(1, 0);
-         game.menu.Quit1.activate();
+         game.menu.closeGame.activate();
        },
        {changing1, summary, changing2, ending("Game over!\rYou score is: 1000", "Score: 1000", "Stage: 2"),
         ending("score list", "Score: 1000", "Stage: 2")}},
       {"ground worn away",
        [this] {
-         for (int cell = 2; cell <= TGround::kCells; ++cell) state.Ground[cell] = 0;
+         for (int cell = 2; cell <= Ground::kCells; ++cell) state.ground[cell] = 0;
          place("ab", kFaller, 0, 469);
-         game.tmDrop.fire();
+         game.dropTimer.fire();
        },
        {changing1, ending("Game over!\rYou score is: 0", "Score: 0", "Stage: 1"),
         ending("score list", "Score: 0", "Stage: 1")}},
   };
-  create();
+  startUp();
   for (const auto& scenario : scenarios) {
     scenes.clear();
     newGame();
@@ -541,31 +498,6 @@ TEST_F(GameFlowScenes, MessagesAndDialogsShowOverAStoppedGame) {
     EXPECT_EQ(sceneOver("after"), (Scene{"after", false, false, "hidden", "hidden", "hidden", "hidden", "idle"}))
         << scenario.name;
   }
-}
-
-// A word file without a usable word leaves random strings for the whole
-// process, and games go on with them.
-class UnusableWordFile : public ScriptedGameFixture {};
-
-TEST_F(UnusableWordFile, AnEmptyWordFileStillPlaysWithRandomStrings) {
-  dir.write("01.txt", "");
-  create();
-  EXPECT_EQ(desktop.messages, (Messages{"File 01.txt invalid!"}));
-  EXPECT_TRUE(game.menu.Random1.checked());
-  EXPECT_FALSE(game.menu.Auto1.checked());
-  EXPECT_FALSE(game.menu.Auto1.enabled());
-  EXPECT_TRUE(game.menu.Level1.enabled());
-  EXPECT_TRUE(state.WordList.empty());
-
-  newGame();
-  // "ab" at the Professional level, a plain faller of stage 1 at the left edge.
-  queue({drawBelow(5, 0), drawBelow(94, 64), drawBelow(94, 65), drawBelow(20, 0), drawReal(0.9), drawReal(0.5)});
-  game.tmProduce.fire();
-  ASSERT_EQ(state.NextSlot, 2);
-  EXPECT_EQ(state.slot(1).Text, "ab");
-  type("ab");
-  EXPECT_EQ(state.Hits, 1);
-  EXPECT_EQ(state.Score, 16u) << "a 2-letter faller of stage 1 is worth 4, times 4 for a random string";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace corvane::testing {
 // One entry of the main menu as the window first shows it.
 struct MenuRow {
   int depth;  // 1 for the menus on the bar
-  std::string caption;  // "&" before the access letter, "-" a separator
+  std::string text;  // "&" before the access letter, "-" a separator
   std::uint16_t shortcut;  // the stored shortcut code, 0 for none
   std::uint16_t alternate;
   std::vector<std::string> keys;  // the keys a player presses, as the desktop names them

@@ -18,21 +18,21 @@ void flatten(const MenuItem& item, int depth, std::vector<std::pair<int, const M
 class MainMenuAtStart : public GameFixture {};
 
 TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
-  create();
+  startUp();
   // The window checks the zoom it shows, 1 at first.
-  game.menu.Zoom1x.setChecked(true);
+  game.menu.zoomItem(1).setChecked(true);
   std::vector<std::pair<int, const MenuItem*>> items;
-  flatten(game.menu.Bar, 1, items);
+  flatten(game.menu.bar, 1, items);
   ASSERT_EQ(items.size(), kMainMenuAtStart.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuRow& row = kMainMenuAtStart[i];
     const auto& [depth, item] = items[i];
-    EXPECT_EQ(depth, row.depth) << row.caption;
-    EXPECT_EQ(item->caption(), row.caption);
-    EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.caption;
-    EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.caption;
-    EXPECT_EQ(item->enabled(), row.enabled) << row.caption;
-    EXPECT_EQ(item->checked(), row.checked) << row.caption;
+    EXPECT_EQ(depth, row.depth) << row.text;
+    EXPECT_EQ(item->text(), row.text);
+    EXPECT_EQ(item->shortcutCode(), row.shortcut) << row.text;
+    EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.text;
+    EXPECT_EQ(item->enabled(), row.enabled) << row.text;
+    EXPECT_EQ(item->checked(), row.checked) << row.text;
   }
 }
 

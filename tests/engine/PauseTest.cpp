@@ -11,66 +11,66 @@ namespace {
 class Pause : public GameFixture {
  protected:
   void SetUp() override {
-    create();
+    startUp();
     newGame();
   }
 };
 
 TEST_F(Pause, StopsTheTimersAndIgnoresKeysUntilResumed) {
   place("cat", kFaller);
-  game.tmProduce.setEnabled(false);  // the stage's last word already placed
-  game.menu.Pause1.activate();
-  EXPECT_TRUE(game.paused());
-  EXPECT_TRUE(game.menu.Pause1.checked());
-  EXPECT_FALSE(game.tmDrop.enabled());
-  game.FormKeyPress('c');
-  EXPECT_EQ(state.Target, 0);
+  game.produceTimer.setEnabled(false);  // the stage's last word already placed
+  game.menu.pause.activate();
+  EXPECT_TRUE(game.pause.isActive());
+  EXPECT_TRUE(game.menu.pause.checked());
+  EXPECT_FALSE(game.dropTimer.enabled());
+  game.keyTyped('c');
+  EXPECT_EQ(state.target, 0);
 
-  game.menu.Pause1.activate();
-  EXPECT_FALSE(game.paused());
-  EXPECT_FALSE(game.menu.Pause1.checked());
-  EXPECT_TRUE(game.tmDrop.enabled());
-  EXPECT_FALSE(game.tmProduce.enabled());
-  game.FormKeyPress('c');
-  EXPECT_NE(state.Target, 0);
+  game.menu.pause.activate();
+  EXPECT_FALSE(game.pause.isActive());
+  EXPECT_FALSE(game.menu.pause.checked());
+  EXPECT_TRUE(game.dropTimer.enabled());
+  EXPECT_FALSE(game.produceTimer.enabled());
+  game.keyTyped('c');
+  EXPECT_NE(state.target, 0);
 }
 
 TEST_F(Pause, FocusLossPausesOnlyARunningGame) {
-  game.pauseForFocusLoss();
-  EXPECT_TRUE(game.paused());
-  game.pauseForFocusLoss();
-  EXPECT_TRUE(game.paused()) << "a second loss of focus does not resume";
-  game.menu.Pause1.activate();
-  EXPECT_TRUE(game.tmProduce.enabled());
+  game.pause.begin();
+  EXPECT_TRUE(game.pause.isActive());
+  game.pause.begin();
+  EXPECT_TRUE(game.pause.isActive()) << "a second loss of focus does not resume";
+  game.menu.pause.activate();
+  EXPECT_TRUE(game.produceTimer.enabled());
 
-  game.menu.Quit1.activate();
-  game.pauseForFocusLoss();
-  EXPECT_FALSE(game.paused());
-  EXPECT_FALSE(game.menu.Pause1.enabled());
+  game.menu.closeGame.activate();
+  game.pause.begin();
+  EXPECT_FALSE(game.pause.isActive());
+  EXPECT_FALSE(game.menu.pause.enabled());
 }
 
 TEST_F(Pause, TheStatisticsHoldTheGameWhileTheyAreRead) {
   bool pausedWhileShown = false;
-  dialogs.whileShown = [this, &pausedWhileShown](const std::string&) { pausedWhileShown = game.paused(); };
-  game.menu.Statistics1.activate();
+  dialogs.whileShown = [this, &pausedWhileShown](const std::string&) { pausedWhileShown = game.pause.isActive(); };
+  game.menu.statistics.activate();
   EXPECT_TRUE(pausedWhileShown);
-  EXPECT_FALSE(game.paused());
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_FALSE(game.pause.isActive());
+  EXPECT_TRUE(game.dropTimer.enabled());
 
-  game.menu.Pause1.activate();
-  game.menu.Statistics1.activate();
-  EXPECT_TRUE(game.paused()) << "a game paused before stays paused";
+  game.menu.pause.activate();
+  game.menu.statistics.activate();
+  EXPECT_TRUE(game.pause.isActive()) << "a game paused before stays paused";
 }
 
 TEST_F(Pause, ClosingAPausedGameEndsIt) {
-  game.menu.Pause1.activate();
-  game.menu.Quit1.activate();
-  EXPECT_FALSE(game.paused());
-  EXPECT_FALSE(game.menu.Pause1.checked());
-  EXPECT_FALSE(game.tmDrop.enabled());
-  EXPECT_TRUE(game.menu.NewGame1.enabled());
+  game.menu.pause.activate();
+  game.menu.closeGame.activate();
+  EXPECT_FALSE(game.pause.isActive());
+  EXPECT_FALSE(game.menu.pause.checked());
+  EXPECT_FALSE(game.dropTimer.enabled());
+  EXPECT_TRUE(game.menu.newGame.enabled());
   newGame("Bob");
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_TRUE(game.dropTimer.enabled());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ ScoreTable tableOf(int entries) {
   for (int n = 1; n <= entries; ++n) {
     table[n] = {"P" + std::to_string(n), static_cast<std::uint8_t>(n), static_cast<std::uint32_t>(1000 - n)};
   }
-  table.ScoreCount = static_cast<std::uint8_t>(entries);
+  table.count = static_cast<std::uint8_t>(entries);
   return table;
 }
 
@@ -49,7 +49,7 @@ void expectRow(const std::vector<RecordingCanvas::Text>& row,
 
 TEST(ScoreListDrawing, ErasesTheWholeSurfaceInWhiteBeforeDrawing) {
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(tableOf(3), canvas);
+  drawScoreList(tableOf(3), canvas);
 
   ASSERT_FALSE(canvas.rects().empty());
   const auto& erase = canvas.rects().front();
@@ -61,7 +61,7 @@ TEST(ScoreListDrawing, ErasesTheWholeSurfaceInWhiteBeforeDrawing) {
 
 TEST(ScoreListDrawing, HeadersAreRedTahoma14CentredOnTheirColumns) {
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(tableOf(0), canvas);
+  drawScoreList(tableOf(0), canvas);
 
   // Every character counts 14 pixels wide on the recording canvas.
   expectRow(rowAt(canvas, 10), {{"P", 20 - 7}, {"Name", 80 - 28}, {"Stage", 150 - 35}, {"Score", 220 - 35}},
@@ -72,9 +72,9 @@ TEST(ScoreListDrawing, HeadersAreRedTahoma14CentredOnTheirColumns) {
 TEST(ScoreListDrawing, OneEntryIsOneGreenRowAtY38) {
   ScoreTable table;
   table[1] = {"Ann", 13, 2500};
-  table.ScoreCount = 1;
+  table.count = 1;
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(table, canvas);
+  drawScoreList(table, canvas);
 
   expectRow(rowAt(canvas, 38), {{"1", 20 - 5}, {"Ann", 80 - 15}, {"13", 150 - 10}, {"2500", 220 - 20}},
             kGreen, 10);
@@ -83,7 +83,7 @@ TEST(ScoreListDrawing, OneEntryIsOneGreenRowAtY38) {
 
 TEST(ScoreListDrawing, TwentyEntriesRunDownToY380WithOnlyTheBestInGreen) {
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(tableOf(20), canvas);
+  drawScoreList(tableOf(20), canvas);
 
   for (int n = 1; n <= 20; ++n) {
     const auto row = rowAt(canvas, 18 * n + 20);
@@ -100,9 +100,9 @@ TEST(ScoreListDrawing, ScoresAboveTheSignedRangeShowAsPositiveNumbers) {
   ScoreTable table;
   table[1] = {"Max", 255, 4294967295u};
   table[2] = {"Half", 1, 2147483648u};
-  table.ScoreCount = 2;
+  table.count = 2;
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(table, canvas);
+  drawScoreList(table, canvas);
 
   EXPECT_EQ(rowAt(canvas, 38)[3].text, "4294967295");
   EXPECT_EQ(rowAt(canvas, 38)[2].text, "255");
@@ -112,9 +112,9 @@ TEST(ScoreListDrawing, ScoresAboveTheSignedRangeShowAsPositiveNumbers) {
 TEST(ScoreListDrawing, AnEmptyNameLeavesTheRestOfItsRow) {
   ScoreTable table;
   table[1] = {"", 3, 70};
-  table.ScoreCount = 1;
+  table.count = 1;
   RecordingCanvas canvas(276, 444);
-  DrawScoreList(table, canvas);
+  drawScoreList(table, canvas);
 
   const auto row = rowAt(canvas, 38);
   ASSERT_EQ(row.size(), 4u);
@@ -134,7 +134,7 @@ class SevenPixelCanvas : public RecordingCanvas {
 
 TEST(ScoreListDrawing, CentringDropsTheHalfPixelOfAnOddWidth) {
   SevenPixelCanvas canvas(276, 444);
-  DrawScoreList(tableOf(0), canvas);
+  drawScoreList(tableOf(0), canvas);
 
   const auto headers = rowAt(canvas, 10);
   ASSERT_EQ(headers.size(), 4u);

@@ -24,26 +24,26 @@ struct HeadlessGame {
   explicit HeadlessGame(std::uint64_t seed) : random(seed) {}
 
   std::string start() {
-    game.FormCreate();
+    game.startUp();
     return joined(desktop.errors);
   }
   // A game closed at stage 1 with this score.
   std::string play(const std::string& name, std::uint32_t score) {
     desktop.answer(name);
-    game.menu.NewGame1.activate();
-    game.state.Score = score;
-    game.menu.Quit1.activate();
+    game.menu.newGame.activate();
+    game.state.score = score;
+    game.menu.closeGame.activate();
     return joined(desktop.errors);
   }
   std::string scoreList() {
-    game.menu.ScoreList1.activate();
+    game.menu.scoreList.activate();
     std::vector<std::string> names;
     const ScoreTable& shown = dialogs.shownScores.back();
-    for (int entry = 1; entry <= shown.ScoreCount; ++entry) names.push_back(shown[entry].Name);
+    for (int entry = 1; entry <= shown.count; ++entry) names.push_back(shown[entry].name);
     return joined(names);
   }
   std::string close() {
-    const bool closed = game.FormClose();
+    const bool closed = game.flow.queryClose();
     return (closed ? "closed; questions asked: " : "open; questions asked: ") + std::to_string(desktop.questions.size());
   }
 
@@ -51,7 +51,7 @@ struct HeadlessGame {
   ScriptedDesktop desktop;
   RecordingDialogs dialogs;
   Random random;
-  TMainForm game{canvas, desktop, dialogs, random};
+  Game game{canvas, desktop, dialogs, random};
 };
 
 TEST(SharedScores, TwoGamesInOneFolderKeepBothResultsAndEverythingBefore) {

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Scenario& s) { return out << s
 class SimulatedGame : public GameFixture {
  protected:
   void play(const Scenario& scenario) {
-    create();
+    startUp();
     chooseSource(scenario.source);
     newGame("Typist");
     Random typist(scenario.seed * 7919 + 1);
@@ -46,28 +46,28 @@ class SimulatedGame : public GameFixture {
     skill_ = scenario.skill;
     int produceElapsed = 0;
     std::uint32_t lastScore = 0;
-    for (long step = 0; state.Playing && step < kStepLimit; ++step) {
-      produceElapsed = game.tmProduce.enabled() ? produceElapsed + 50 : 0;
-      if (produceElapsed >= game.tmProduce.interval()) {
+    for (long step = 0; state.playing && step < kStepLimit; ++step) {
+      produceElapsed = game.produceTimer.enabled() ? produceElapsed + 50 : 0;
+      if (produceElapsed >= game.produceTimer.interval()) {
         produceElapsed = 0;
-        game.tmProduce.fire();
+        game.produceTimer.fire();
         checkInvariants("produce");
       }
-      game.tmDrop.fire();
+      game.dropTimer.fire();
       checkInvariants("drop");
       noticeNewWords(step);
       typeFor(step, typist);
-      if (state.Playing) {
-        ASSERT_GE(state.Score, lastScore) << "the score never falls during a game";
-        lastScore = state.Score;
+      if (state.playing) {
+        ASSERT_GE(state.score, lastScore) << "the score never falls during a game";
+        lastScore = state.score;
       }
       canvas.clear();
       if (HasFatalFailure()) return;
     }
-    ASSERT_FALSE(state.Playing) << "the game must end within " << kStepLimit << " steps";
+    ASSERT_FALSE(state.playing) << "the game must end within " << kStepLimit << " steps";
   }
 
-  std::uint8_t finalStage() const { return dialogs.shownScores.back()[1].Stage; }
+  std::uint8_t finalStage() const { return dialogs.shownScores.back()[1].stage; }
   bool won() const {
     for (const auto& m : desktop.messages) {
       if (m == "You won the game!") return true;
@@ -80,18 +80,18 @@ class SimulatedGame : public GameFixture {
 
   void chooseSource(Source source) {
     if (source == Source::List) return;
-    game.menu.Random1.activate();
-    MenuItem* levels[] = {&game.menu.Amateur, &game.menu.Professional, &game.menu.Meniac,
-                          &game.menu.Qel};
+    game.menu.randomWords.activate();
+    MenuItem* levels[] = {&game.menu.amateur, &game.menu.professional, &game.menu.meniac,
+                          &game.menu.qel};
     levels[static_cast<int>(source) - 1]->activate();
   }
 
   void noticeNewWords(long step) {
-    for (int index = state.FirstLive; index < state.NextSlot; ++index) {
+    for (int index = state.firstLive; index < state.nextSlot; ++index) {
       if (seenAt_.size() <= static_cast<std::size_t>(index)) seenAt_.resize(index + 1, -1);
       if (stageOf_.size() <= static_cast<std::size_t>(index)) stageOf_.resize(index + 1, 0);
-      if (stageOf_[index] != state.CurrentStage || seenAt_[index] < 0) {
-        stageOf_[index] = state.CurrentStage;
+      if (stageOf_[index] != state.currentStage || seenAt_[index] < 0) {
+        stageOf_[index] = state.currentStage;
         seenAt_[index] = step;
       }
     }
@@ -100,18 +100,18 @@ class SimulatedGame : public GameFixture {
   // The word to type next: the current target, else the noticed word that
   // would reach the ground first.
   int chooseWord(long step, Random& typist) {
-    if (state.Target != 0) return state.Target;
+    if (state.target != 0) return state.target;
     int best = 0;
     double bestTime = 1e18;
-    for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-      const TDropWord& word = state.slot(index);
-      if (!isLive(word.Kind) || step - seenAt_[index] < skill_.reactionTicks) continue;
-      if (ignored_.count({state.CurrentStage, index})) continue;
-      if (decided_.insert({state.CurrentStage, index}).second && typist.real() < skill_.ignoreChance) {
-        ignored_.insert({state.CurrentStage, index});
+    for (int index = state.firstLive; index < state.nextSlot; ++index) {
+      const DropWord& word = state.slot(index);
+      if (!isLive(word.kind) || step - seenAt_[index] < skill_.reactionTicks) continue;
+      if (ignored_.count({state.currentStage, index})) continue;
+      if (decided_.insert({state.currentStage, index}).second && typist.real() < skill_.ignoreChance) {
+        ignored_.insert({state.currentStage, index});
         continue;
       }
-      const double ticksLeft = isFaller(word.Kind) ? (468 - word.Y) / std::max(word.Speed, 0.01) : 1e9 - word.Y;
+      const double ticksLeft = isFaller(word.kind) ? (468 - word.y) / std::max(word.speed, 0.01) : 1e9 - word.y;
       if (ticksLeft < bestTime) {
         bestTime = ticksLeft;
         best = index;
@@ -121,56 +121,56 @@ class SimulatedGame : public GameFixture {
   }
 
   void typeFor(long step, Random& typist) {
-    for (int key = 0; key < skill_.keysPerTick && state.Playing; ++key) {
+    for (int key = 0; key < skill_.keysPerTick && state.playing; ++key) {
       const int index = chooseWord(step, typist);
       if (index == 0) return;
-      const std::string& text = state.slot(index).Text;
-      const std::size_t typed = state.Target == index ? state.TypedCount : 0;
+      const std::string& text = state.slot(index).text;
+      const std::size_t typed = state.target == index ? state.typedCount : 0;
       char next = text[typed];
       if (typist.real() < skill_.mistypeChance) next = static_cast<char>(next == '~' ? '!' : next + 1);
-      game.FormKeyPress(next);
+      game.keyTyped(next);
       checkInvariants("key");
       if (HasFatalFailure()) return;
     }
   }
 
   void checkInvariants(const char* after) {
-    if (!state.Playing || !game.tmDrop.enabled()) return;
-    SCOPED_TRACE(std::string("after ") + after + " in stage " + std::to_string(state.CurrentStage));
-    ASSERT_GE(state.FirstLive, 1);
-    ASSERT_LE(state.FirstLive, state.NextSlot);
-    ASSERT_LE(state.NextSlot, state.StageTotal + 1);
-    ASSERT_LE(state.NextSlot, GameState::kStageSlots + 1);
-    ASSERT_LE(state.FirstLive, state.StageTotal) << "a finished stage must have been closed";
+    if (!state.playing || !game.dropTimer.enabled()) return;
+    SCOPED_TRACE(std::string("after ") + after + " in stage " + std::to_string(state.currentStage));
+    ASSERT_GE(state.firstLive, 1);
+    ASSERT_LE(state.firstLive, state.nextSlot);
+    ASSERT_LE(state.nextSlot, state.stageTotal + 1);
+    ASSERT_LE(state.nextSlot, GameState::kStageSlots + 1);
+    ASSERT_LE(state.firstLive, state.stageTotal) << "a finished stage must have been closed";
     // The whole slot table once per stage; near the ends of the range
     // after every event, where a fault would show first.
-    const bool newStage = state.CurrentStage != checkedStage_;
-    checkedStage_ = state.CurrentStage;
-    const int below = newStage ? 1 : std::max(1, state.FirstLive - kNearby);
+    const bool newStage = state.currentStage != checkedStage_;
+    checkedStage_ = state.currentStage;
+    const int below = newStage ? 1 : std::max(1, state.firstLive - kNearby);
     const int above = newStage ? GameState::kStageSlots + 1
-                               : std::min(GameState::kStageSlots + 1, state.NextSlot + kNearby);
-    for (int index = below; index < state.FirstLive; ++index) ASSERT_EQ(state.slot(index).Kind, kGone);
+                               : std::min(GameState::kStageSlots + 1, state.nextSlot + kNearby);
+    for (int index = below; index < state.firstLive; ++index) ASSERT_EQ(state.slot(index).kind, kGone);
     std::set<char> firsts;
-    for (int index = state.FirstLive; index < state.NextSlot; ++index) {
-      const TDropWord& word = state.slot(index);
-      ASSERT_TRUE(word.Kind == kGone || isLive(word.Kind)) << "slot " << index;
-      ASSERT_TRUE(firsts.insert(word.Text.front()).second) << "shared first character in slot " << index;
+    for (int index = state.firstLive; index < state.nextSlot; ++index) {
+      const DropWord& word = state.slot(index);
+      ASSERT_TRUE(word.kind == kGone || isLive(word.kind)) << "slot " << index;
+      ASSERT_TRUE(firsts.insert(word.text.front()).second) << "shared first character in slot " << index;
     }
-    for (int index = state.NextSlot; index <= above; ++index) {
-      ASSERT_EQ(state.slot(index).Kind, kEmptySlot) << "slot " << index;
+    for (int index = state.nextSlot; index <= above; ++index) {
+      ASSERT_EQ(state.slot(index).kind, kEmptySlot) << "slot " << index;
     }
-    ASSERT_EQ(game.lbLeftWords.caption(), "Left: " + std::to_string(state.StageTotal - state.NextSlot + 1));
-    if (state.Target == 0) {
-      ASSERT_EQ(state.TypedCount, 0);
-      ASSERT_EQ(state.TargetPriority, 0);
+    ASSERT_EQ(game.status.wordsLeftLabel.text(), "Left: " + std::to_string(state.stageTotal - state.nextSlot + 1));
+    if (state.target == 0) {
+      ASSERT_EQ(state.typedCount, 0);
+      ASSERT_EQ(state.targetPriority, 0);
     } else {
-      ASSERT_GE(state.Target, state.FirstLive);
-      ASSERT_LT(state.Target, state.NextSlot);
-      const TDropWord& target = state.slot(state.Target);
-      ASSERT_TRUE(isLive(target.Kind));
-      ASSERT_GE(state.TypedCount, 1);
-      ASSERT_LT(state.TypedCount, target.Text.size());
-      ASSERT_GT(state.TargetPriority, 0);
+      ASSERT_GE(state.target, state.firstLive);
+      ASSERT_LT(state.target, state.nextSlot);
+      const DropWord& target = state.slot(state.target);
+      ASSERT_TRUE(isLive(target.kind));
+      ASSERT_GE(state.typedCount, 1);
+      ASSERT_LT(state.typedCount, target.text.size());
+      ASSERT_GT(state.targetPriority, 0);
     }
   }
 
@@ -224,7 +224,7 @@ TEST_F(SleepingTypist, LosesToTheGround) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_FALSE(won());
   EXPECT_LT(finalStage(), 51);
-  EXPECT_TRUE(GroundDestroyed(state.Ground));
+  EXPECT_TRUE(groundDestroyed(state.ground));
   EXPECT_GT(desktop.beeps, 0);
 }
 

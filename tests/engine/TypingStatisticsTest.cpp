@@ -33,16 +33,16 @@ TEST(StageStatistics, DerivesSpeedAndAccuracy) {
 class GameStatistics : public GameFixture {};
 
 TEST_F(GameStatistics, CountsWhatHappensInEachStage) {
-  create();
+  startUp();
   newGame();
-  game.tmProduce.setEnabled(false);
+  game.produceTimer.setEnabled(false);
   place("cat", kFaller);
   place("dog", kFaller, 100, 470, 1);
   type("cxcat");  // c locks, x misses, c locks again, a and t complete
-  game.tmDrop.fire();  // dog lands
+  game.dropTimer.fire();  // dog lands
   clearStage(1, 1);
 
-  const auto& stages = game.statistics().stages();
+  const auto& stages = game.statistics.stages();
   ASSERT_EQ(stages.size(), 2u);
   EXPECT_EQ(stages[0].stage, 1);
   EXPECT_EQ(stages[0].wordsTyped, 1u);
@@ -51,12 +51,12 @@ TEST_F(GameStatistics, CountsWhatHappensInEachStage) {
   EXPECT_EQ(stages[0].correctKeys, 4u);
   EXPECT_EQ(stages[0].playedMs, 100u);
   EXPECT_EQ(stages[1].stage, 2);
-  EXPECT_EQ(game.statistics().total().keys, 5u);
+  EXPECT_EQ(game.statistics.total().keys, 5u);
 
-  game.menu.Quit1.activate();
-  EXPECT_EQ(game.statistics().stages().size(), 2u) << "the last game stays on show";
+  game.menu.closeGame.activate();
+  EXPECT_EQ(game.statistics.stages().size(), 2u) << "the last game stays on show";
   newGame("Bob");
-  EXPECT_EQ(game.statistics().stages().size(), 1u);
+  EXPECT_EQ(game.statistics.stages().size(), 1u);
 }
 
 }  // namespace

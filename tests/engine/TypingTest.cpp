@@ -11,13 +11,13 @@ namespace {
 class Typing : public GameFixture {
  protected:
   void SetUp() override {
-    create();
+    startUp();
     newGame();
   }
   // Gone words in the slots before, so the words under test sit in the
   // slots a stage would give them.
   void skipTo(int slot) {
-    while (state.NextSlot < slot) place("~", kGone);
+    while (state.nextSlot < slot) place("~", kGone);
   }
 };
 
@@ -44,17 +44,17 @@ TEST_F(Typing, FirstKeyLocksByPriorityThenBySlot) {
       {kGone, "cut", kRightGlider, "cup", 6, 5},
   };
   for (const auto& c : cases) {
-    state.FirstLive = state.NextSlot = 1;
+    state.firstLive = state.nextSlot = 1;
     skipTo(4);
     place(c.text4, c.kind4);
     place("~", kGone);
     place(c.text6, c.kind6);
-    state.Target = 0;
-    state.TargetPriority = 0;
+    state.target = 0;
+    state.targetPriority = 0;
     type("c");
-    EXPECT_EQ(state.Target, c.locked) << int(c.kind4) << "/" << int(c.kind6);
-    EXPECT_EQ(state.TypedCount, 1);
-    EXPECT_EQ(state.TargetPriority, c.priority) << int(c.kind4) << "/" << int(c.kind6);
+    EXPECT_EQ(state.target, c.locked) << int(c.kind4) << "/" << int(c.kind6);
+    EXPECT_EQ(state.typedCount, 1);
+    EXPECT_EQ(state.targetPriority, c.priority) << int(c.kind4) << "/" << int(c.kind6);
   }
 }
 
@@ -62,28 +62,28 @@ TEST_F(Typing, AMismatchDropsTheLockAndTheSameKeyMayLockAnother) {
   const int cut = place("cut", kFaller);
   const int arm = place("arm", kFaller);
   type("C");
-  EXPECT_EQ(state.Target, 0) << "case counts";
+  EXPECT_EQ(state.target, 0) << "case counts";
   type("cu");
-  EXPECT_EQ(state.Target, cut);
-  EXPECT_EQ(state.TypedCount, 2);
+  EXPECT_EQ(state.target, cut);
+  EXPECT_EQ(state.typedCount, 2);
   type("a");
-  EXPECT_EQ(state.Target, arm);
-  EXPECT_EQ(state.TypedCount, 1);
+  EXPECT_EQ(state.target, arm);
+  EXPECT_EQ(state.typedCount, 1);
   type("\x1b");
-  EXPECT_EQ(state.Target, 0);
-  EXPECT_EQ(state.TargetPriority, 0);
+  EXPECT_EQ(state.target, 0);
+  EXPECT_EQ(state.targetPriority, 0);
 }
 
 TEST_F(Typing, ACompletedWordVanishesScoresAndRedrawsTheGround) {
   const int cat = place("cat", kFaller, 100, 100, 1.3);  // 30000 x 1.3 / 2800: 13
   canvas.clear();
   type("cat");
-  EXPECT_EQ(state.slot(cat).Kind, kGone);
-  EXPECT_DOUBLE_EQ(state.slot(cat).Y, kGoneY);
-  EXPECT_EQ(state.Hits, 1);
-  EXPECT_EQ(state.Score, 13u);
-  EXPECT_EQ(game.lbScore.caption(), "Score: 13");
-  EXPECT_EQ(state.Target, 0);
+  EXPECT_EQ(state.slot(cat).kind, kGone);
+  EXPECT_DOUBLE_EQ(state.slot(cat).y, kGoneY);
+  EXPECT_EQ(state.hits, 1);
+  EXPECT_EQ(state.score, 13u);
+  EXPECT_EQ(game.status.scoreLabel.text(), "Score: 13");
+  EXPECT_EQ(state.target, 0);
   EXPECT_EQ(canvas.rects().size(), 99u);
   EXPECT_EQ(canvas.texts().back().color, kFieldBackground);
 }
@@ -95,8 +95,8 @@ TEST_F(Typing, ACompletedWordScoresItsKindsValueFourTimesForRandomWords) {
     std::uint8_t kind;
     std::uint32_t score;
   };
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
   const Case cases[] = {
       {list, kFaller, 46},          {list, kFastFaller, 92},      {list, kRapidFaller, 230},
       {list, kRightGlider, 69},     {list, kLeftGlider, 69},      {list, kRightDropper, 32},
@@ -104,12 +104,12 @@ TEST_F(Typing, ACompletedWordScoresItsKindsValueFourTimesForRandomWords) {
       {strings, kRapidFaller, 920}, {strings, kLeftGlider, 276},  {strings, kRightDropper, 128},
   };
   for (const auto& c : cases) {
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
     (game.menu.*c.source).activate();
     newGame();
     place("abcde", c.kind, 100, 100, 1.3);
     type("abcde");
-    EXPECT_EQ(state.Score, c.score) << "kind " << int(c.kind);
+    EXPECT_EQ(state.score, c.score) << "kind " << int(c.kind);
   }
 }
 
@@ -119,20 +119,20 @@ TEST_F(Typing, OneKeyCompletesOneLetterWordsAndLocksTheNext) {
   place("~", kGone);
   const int arm = place("arm", kFaller);
   type("a");
-  EXPECT_EQ(state.slot(a).Kind, kGone);
-  EXPECT_EQ(state.Hits, 1);
-  EXPECT_EQ(state.Score, 0u);
-  EXPECT_EQ(state.Target, arm);
+  EXPECT_EQ(state.slot(a).kind, kGone);
+  EXPECT_EQ(state.hits, 1);
+  EXPECT_EQ(state.score, 0u);
+  EXPECT_EQ(state.target, arm);
 }
 
 // Each ground repair takes one draw of random(99), so the draws a completed
 // word asks for are its repairs.
 class RepairDraws : public ScriptedGameFixture {
  protected:
-  void SetUp() override { create(); }
+  void SetUp() override { startUp(); }
   int groundTotal() const {
     int total = 0;
-    for (int cell = 1; cell <= TGround::kCells; ++cell) total += state.Ground[cell];
+    for (int cell = 1; cell <= Ground::kCells; ++cell) total += state.ground[cell];
     return total;
   }
 };
@@ -145,10 +145,10 @@ TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold)
     std::string text;
     int repairs;
   };
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
-  const auto amateur = &MainMenu::Amateur, pro = &MainMenu::Professional, meniac = &MainMenu::Meniac,
-             qel = &MainMenu::Qel;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
+  const auto amateur = &MainMenu::amateur, pro = &MainMenu::professional, meniac = &MainMenu::meniac,
+             qel = &MainMenu::qel;
   const Case cases[] = {
       // Words from the list: threshold 3 whatever the level.
       {list, pro, kRapidFaller, "abcdefgh", 1},   {list, pro, kRiser, "abcdefgh", 2},
@@ -169,8 +169,8 @@ TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold)
       {strings, qel, kFastFaller, "abcdefghijk", 1},
   };
   for (const auto& c : cases) {
-    if (state.Playing) game.menu.Quit1.activate();
-    game.menu.Random1.activate();  // the levels can be chosen only then
+    if (state.playing) game.menu.closeGame.activate();
+    game.menu.randomWords.activate();  // the levels can be chosen only then
     (game.menu.*c.level).activate();
     (game.menu.*c.source).activate();
     newGame();
@@ -178,7 +178,7 @@ TEST_F(RepairDraws, LongWordsOfHarderKindsRebuildGroundPastTheSettingsThreshold)
     for (int repair = 0; repair < c.repairs; ++repair) script.queueBelow(99, static_cast<std::uint32_t>(repair));
     type(c.text);
     EXPECT_EQ(groundTotal(), 99 + c.repairs) << c.text << " kind " << int(c.kind);
-    EXPECT_EQ(state.Hits, 1);
+    EXPECT_EQ(state.hits, 1);
     EXPECT_EQ(script.report(), "") << c.text << " kind " << int(c.kind);
     script.reset();
   }

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 
 namespace corvane::testing {
 namespace {
@@ -21,28 +21,28 @@ class WordProducer : public GameFixture {
   // dropper units, special budget), all standing still.
   void startStage(std::uint16_t fallers, std::uint16_t gliders, std::uint16_t droppers,
                   std::uint16_t special) {
-    if (state.Playing) game.menu.Quit1.activate();
+    if (state.playing) game.menu.closeGame.activate();
     dir.write("Stage.dat", stageFile({{fallers, 0, gliders, 0, droppers, 0, special, 1000}}));
-    create();
+    startUp();
     newGame();
   }
-  const TStageInfo& row() const { return state.Stages[state.CurrentStage]; }
-  int pool() const { return row().FallerCount + row().GliderCount + row().DropperCount; }
+  const StageRow& row() const { return state.stages[state.currentStage]; }
+  int pool() const { return row().fallerCount + row().gliderCount + row().dropperCount; }
   // One produce tick whose word then leaves at once, so that its first
   // character is free again for the next one.
-  std::optional<TDropWord> produceAndClear() {
-    const int slot = state.NextSlot;
-    game.tmProduce.fire();
-    if (state.NextSlot == slot) return std::nullopt;
-    const TDropWord produced = state.slot(slot);
-    state.slot(slot).Kind = kGone;
-    state.FirstLive = state.NextSlot;
+  std::optional<DropWord> produceAndClear() {
+    const int slot = state.nextSlot;
+    game.produceTimer.fire();
+    if (state.nextSlot == slot) return std::nullopt;
+    const DropWord produced = state.slot(slot);
+    state.slot(slot).kind = kGone;
+    state.firstLive = state.nextSlot;
     return produced;
   }
   // The text of the next word placed, in at most a few ticks.
   std::string nextWord() {
     for (int tick = 0; tick < 20; ++tick) {
-      if (const auto word = produceAndClear()) return word->Text;
+      if (const auto word = produceAndClear()) return word->text;
     }
     return {};
   }
@@ -57,18 +57,18 @@ bool isBuiltInWord(std::string word) {
 
 TEST_F(WordProducer, RandomStringsFitTheirLevel) {
   const std::pair<MenuItem MainMenu::*, std::size_t> levels[] = {
-      {&MainMenu::Amateur, 4}, {&MainMenu::Professional, 6}, {&MainMenu::Meniac, 9}, {&MainMenu::Qel, 13}};
-  create();
-  game.menu.Random1.activate();
+      {&MainMenu::amateur, 4}, {&MainMenu::professional, 6}, {&MainMenu::meniac, 9}, {&MainMenu::qel, 13}};
+  startUp();
+  game.menu.randomWords.activate();
   for (const auto& [level, longest] : levels) {
     (game.menu.*level).activate();
     newGame();
     std::set<std::size_t> lengths;
     for (int i = 0; i < 400; ++i) {
-      state.StageTotal = 1000;
+      state.stageTotal = 1000;
       if (const auto word = produceAndClear()) {
-        lengths.insert(word->Text.size());
-        for (char c : word->Text) {
+        lengths.insert(word->text.size());
+        for (char c : word->text) {
           EXPECT_GE(c, '!');
           EXPECT_LE(c, '~');
         }
@@ -76,50 +76,50 @@ TEST_F(WordProducer, RandomStringsFitTheirLevel) {
     }
     EXPECT_EQ(*lengths.begin(), 2u);
     EXPECT_EQ(*lengths.rbegin(), longest);
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
   }
 }
 
 TEST_F(WordProducer, ListWordsGrowLongerWithTheStage) {
-  create();
+  startUp();
   for (std::uint16_t stage : {1, 3}) {
     newGame();
-    state.CurrentStage = stage;
+    state.currentStage = stage;
     std::size_t longest = 0;
     for (int i = 0; i < 300; ++i) {
-      state.StageTotal = 1000;
-      if (const auto word = produceAndClear()) longest = std::max(longest, word->Text.size());
+      state.stageTotal = 1000;
+      if (const auto word = produceAndClear()) longest = std::max(longest, word->text.size());
     }
     EXPECT_EQ(longest, stage == 1 ? 8u : 9u);
-    game.menu.Quit1.activate();
+    game.menu.closeGame.activate();
   }
 }
 
 TEST_F(WordProducer, FirstCharactersAreNeverShared) {
   startStage(40, 0, 0, 0);  // 52 first letters, upper and lower case, for 40 words
-  for (int i = 0; i < 5000 && game.tmProduce.enabled(); ++i) {
-    game.tmProduce.fire();
+  for (int i = 0; i < 5000 && game.produceTimer.enabled(); ++i) {
+    game.produceTimer.fire();
     // Standing words would refuse every later faller on top of them.
-    state.slot(state.NextSlot - 1).Y = 12.0 * state.NextSlot;
+    state.slot(state.nextSlot - 1).y = 12.0 * state.nextSlot;
   }
-  EXPECT_EQ(state.NextSlot, 41);
+  EXPECT_EQ(state.nextSlot, 41);
   std::set<char> firsts;
-  for (int slot = 1; slot <= 40; ++slot) firsts.insert(state.slot(slot).Text.front());
+  for (int slot = 1; slot <= 40; ++slot) firsts.insert(state.slot(slot).text.front());
   EXPECT_EQ(firsts.size(), 40u);
-  EXPECT_EQ(game.lbLeftWords.caption(), "Left: 0");
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), "Left: 0");
 }
 
 TEST_F(WordProducer, NoFreeFirstCharacterMeansNoWordAndNothingSpent) {
   dir.write("01.txt", "#one\n#two\n#three\n");
   startStage(5, 0, 0, 0);
-  game.tmProduce.fire();
-  ASSERT_EQ(state.NextSlot, 2);
-  const std::string label = game.lbLeftWords.caption();
-  game.tmProduce.fire();
-  EXPECT_EQ(state.NextSlot, 2);
-  EXPECT_EQ(row().FallerCount, 4);
-  EXPECT_EQ(game.lbLeftWords.caption(), label);
-  EXPECT_TRUE(game.tmProduce.enabled());
+  game.produceTimer.fire();
+  ASSERT_EQ(state.nextSlot, 2);
+  const std::string label = game.status.wordsLeftLabel.text();
+  game.produceTimer.fire();
+  EXPECT_EQ(state.nextSlot, 2);
+  EXPECT_EQ(row().fallerCount, 4);
+  EXPECT_EQ(game.status.wordsLeftLabel.text(), label);
+  EXPECT_TRUE(game.produceTimer.enabled());
 }
 
 TEST_F(WordProducer, KindsComeFromTheQuotasAndTheirBudgets) {
@@ -137,10 +137,10 @@ TEST_F(WordProducer, KindsComeFromTheQuotasAndTheirBudgets) {
     startStage(c.fallers, c.gliders, c.droppers, c.special);
     for (int i = 0; i < 200 && pool() > 0; ++i) {
       const int before = pool();
-      state.StageTotal = 1000;
+      state.stageTotal = 1000;
       const auto word = produceAndClear();
       if (!word) continue;
-      EXPECT_TRUE(c.allowed.count(word->Kind)) << "kind " << int(word->Kind);
+      EXPECT_TRUE(c.allowed.count(word->kind)) << "kind " << int(word->kind);
       EXPECT_EQ(pool(), before - 1);
     }
   }
@@ -150,14 +150,14 @@ TEST_F(WordProducer, ARiserTradesFiveDropperUnitsForFourLaterWords) {
   startStage(0, 0, 5000, 0);
   bool sawRiser = false;
   for (int i = 0; i < 400 && !sawRiser; ++i) {
-    const TStageInfo before = row();
-    state.StageTotal = 5000;
+    const StageRow before = row();
+    state.stageTotal = 5000;
     const auto word = produceAndClear();
-    if (!word || word->Kind != kRiser) continue;
+    if (!word || word->kind != kRiser) continue;
     sawRiser = true;
-    EXPECT_EQ(row().DropperCount, before.DropperCount - 5);
-    EXPECT_EQ(row().FallerCount, before.FallerCount + 2);
-    EXPECT_EQ(row().GliderCount, before.GliderCount + 2);
+    EXPECT_EQ(row().dropperCount, before.dropperCount - 5);
+    EXPECT_EQ(row().fallerCount, before.fallerCount + 2);
+    EXPECT_EQ(row().gliderCount, before.gliderCount + 2);
   }
   EXPECT_TRUE(sawRiser);
 }
@@ -165,27 +165,27 @@ TEST_F(WordProducer, ARiserTradesFiveDropperUnitsForFourLaterWords) {
 TEST_F(WordProducer, StartPositionsFollowTheKind) {
   startStage(200, 200, 1000, 0);
   for (int i = 0; i < 600; ++i) {
-    state.StageTotal = 5000;
+    state.stageTotal = 5000;
     const auto word = produceAndClear();
     if (!word) continue;
-    const int n = static_cast<int>(word->Text.size());
-    switch (word->Kind) {
+    const int n = static_cast<int>(word->text.size());
+    switch (word->kind) {
       case kFaller:
-        EXPECT_EQ(word->Y, 0);
-        EXPECT_EQ(static_cast<int>(word->X) % 8, 0);
-        EXPECT_LE(word->X + 8 * n, 792);
+        EXPECT_EQ(word->y, 0);
+        EXPECT_EQ(static_cast<int>(word->x) % 8, 0);
+        EXPECT_LE(word->x + 8 * n, 792);
         break;
-      case kRightGlider: EXPECT_EQ(word->X, 0); EXPECT_LT(word->Y, 468); break;
-      case kLeftGlider: EXPECT_EQ(word->X, 800 - 8 * n); EXPECT_LT(word->Y, 468); break;
-      case kRightDropper: EXPECT_EQ(word->X, 0); EXPECT_LT(word->Y, 80); break;
-      case kLeftDropper: EXPECT_EQ(word->X, 800 - 8 * n); EXPECT_LT(word->Y, 80); break;
+      case kRightGlider: EXPECT_EQ(word->x, 0); EXPECT_LT(word->y, 468); break;
+      case kLeftGlider: EXPECT_EQ(word->x, 800 - 8 * n); EXPECT_LT(word->y, 468); break;
+      case kRightDropper: EXPECT_EQ(word->x, 0); EXPECT_LT(word->y, 80); break;
+      case kLeftDropper: EXPECT_EQ(word->x, 800 - 8 * n); EXPECT_LT(word->y, 80); break;
       case kRiser:
-        EXPECT_EQ(word->Y, 468);
-        EXPECT_EQ(static_cast<int>(word->X) % 8, 0);
-        EXPECT_GE(word->X, 264);
-        EXPECT_LE(word->X, 520);
+        EXPECT_EQ(word->y, 468);
+        EXPECT_EQ(static_cast<int>(word->x) % 8, 0);
+        EXPECT_GE(word->x, 264);
+        EXPECT_LE(word->x, 520);
         break;
-      default: ADD_FAILURE() << "unexpected kind " << int(word->Kind);
+      default: ADD_FAILURE() << "unexpected kind " << int(word->kind);
     }
   }
 }
@@ -195,15 +195,15 @@ TEST_F(WordProducer, AWordOnTopOfItsKindIsRefusedButSpendsItsQuota) {
   bool refused = false;
   for (int i = 0; i < 200 && !refused; ++i) {
     const int before = pool();
-    const int slot = state.NextSlot;
-    const std::string label = game.lbLeftWords.caption();
-    game.tmProduce.fire();  // droppers all start at the left or right edge, so they meet
-    if (state.NextSlot == slot && pool() == before - 1) {
+    const int slot = state.nextSlot;
+    const std::string label = game.status.wordsLeftLabel.text();
+    game.produceTimer.fire();  // droppers all start at the left or right edge, so they meet
+    if (state.nextSlot == slot && pool() == before - 1) {
       refused = true;
-      EXPECT_EQ(game.lbLeftWords.caption(), label);
+      EXPECT_EQ(game.status.wordsLeftLabel.text(), label);
     }
-    for (int s = state.FirstLive; s < state.NextSlot; ++s) {
-      if (state.slot(s).Text.size() > 1) state.slot(s).Text[0] = static_cast<char>(0x80 + s % 100);
+    for (int s = state.firstLive; s < state.nextSlot; ++s) {
+      if (state.slot(s).text.size() > 1) state.slot(s).text[0] = static_cast<char>(0x80 + s % 100);
     }
   }
   EXPECT_TRUE(refused);
@@ -212,22 +212,22 @@ TEST_F(WordProducer, AWordOnTopOfItsKindIsRefusedButSpendsItsQuota) {
 TEST_F(WordProducer, AimedFallersCoverTheLastStandingCell) {
   for (int cell : {1, 50, 99}) {
     startStage(400, 0, 0, 0);
-    for (int c = 1; c <= TGround::kCells; ++c) state.Ground[c] = c == cell ? 1 : 0;
+    for (int c = 1; c <= Ground::kCells; ++c) state.ground[c] = c == cell ? 1 : 0;
     int aimed = 0;
     for (int i = 0; i < 200; ++i) {
-      state.StageTotal = 1000;
+      state.stageTotal = 1000;
       const auto word = produceAndClear();
-      if (!word || !state.AimedMode) continue;
+      if (!word || !state.aimedMode) continue;
       ++aimed;
-      EXPECT_TRUE(isFaller(word->Kind));
-      EXPECT_EQ(word->Y, 0);
-      EXPECT_LE(word->X, 8 * (cell - 1) + 7) << "cell " << cell;
-      EXPECT_GT(word->X + 8 * word->Text.size(), 8.0 * (cell - 1)) << "cell " << cell;
+      EXPECT_TRUE(isFaller(word->kind));
+      EXPECT_EQ(word->y, 0);
+      EXPECT_LE(word->x, 8 * (cell - 1) + 7) << "cell " << cell;
+      EXPECT_GT(word->x + 8 * word->text.size(), 8.0 * (cell - 1)) << "cell " << cell;
       if (cell == 1) {
-        EXPECT_EQ(word->X, 1);
+        EXPECT_EQ(word->x, 1);
       }
       if (cell == 99) {
-        EXPECT_EQ(word->X + 8 * word->Text.size(), 792);
+        EXPECT_EQ(word->x + 8 * word->text.size(), 792);
       }
     }
     EXPECT_GT(aimed, 0) << "cell " << cell;
@@ -236,22 +236,22 @@ TEST_F(WordProducer, AimedFallersCoverTheLastStandingCell) {
 
 TEST_F(WordProducer, ExhaustedQuotasStillDeliverTheWordsOwed) {
   startStage(3, 0, 0, 0);
-  state.Stages[1].FallerCount = 0;
-  game.tmProduce.fire();
-  EXPECT_EQ(state.slot(1).Kind, kFaller);
-  EXPECT_EQ(row().FallerCount, 0);
+  state.stages[1].fallerCount = 0;
+  game.produceTimer.fire();
+  EXPECT_EQ(state.slot(1).kind, kFaller);
+  EXPECT_EQ(row().fallerCount, 0);
 }
 
 TEST_F(WordProducer, AWordFileThatCannotBeReadForAnyReasonGivesEveryStageTheBuiltInWords) {
-  game.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
-  create();
-  EXPECT_EQ(state.WordList.size(), kBuiltInWordCount);
-  EXPECT_TRUE(game.menu.Auto1.checked());
+  game.wordSource.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
+  startUp();
+  EXPECT_EQ(state.words.size(), kBuiltInWordCount);
+  EXPECT_TRUE(game.menu.autoWords.checked());
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_TRUE(desktop.errors.empty());
   newGame();
   for (int stage = 1; stage <= 50; ++stage) {
-    ASSERT_EQ(state.CurrentStage, stage);
+    ASSERT_EQ(state.currentStage, stage);
     EXPECT_TRUE(isBuiltInWord(nextWord())) << "stage " << stage;
     clearStage(1, 0);
   }
@@ -264,9 +264,9 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
       "No word of 01.txt is short enough for stage 1.\rStages that your words do not fit take the game's own words.";
   std::vector<bool> timersDuringNote;
   desktop.duringMessage = [&](const std::string& text) {
-    if (text == note) timersDuringNote.push_back(game.tmDrop.enabled() || game.tmProduce.enabled());
+    if (text == note) timersDuringNote.push_back(game.dropTimer.enabled() || game.produceTimer.enabled());
   };
-  create();
+  startUp();
   newGame();
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note}));
   const std::string atStageOne = nextWord();
@@ -282,10 +282,10 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
   ASSERT_FALSE(atStageThree.empty());
   atStageThree.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(atStageThree.front())));
   EXPECT_NE(std::find(fileWords.begin(), fileWords.end(), atStageThree), fileWords.end()) << atStageThree;
-  EXPECT_TRUE(game.menu.Auto1.checked()) << "the words score as list words";
-  EXPECT_FALSE(game.menu.Random1.checked());
+  EXPECT_TRUE(game.menu.autoWords.checked()) << "the words score as list words";
+  EXPECT_FALSE(game.menu.randomWords.checked());
 
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   desktop.messages.clear();
   newGame();
   EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1", note})) << "told again in the next game";
@@ -297,15 +297,15 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
 class ProducerDraws : public ScriptedGameFixture {
  protected:
   // One produce tick: the word it placed, or nothing.
-  std::optional<TDropWord> produce() {
-    const int slot = state.NextSlot;
-    game.tmProduce.fire();
-    if (state.NextSlot == slot) return std::nullopt;
+  std::optional<DropWord> produce() {
+    const int slot = state.nextSlot;
+    game.produceTimer.fire();
+    if (state.nextSlot == slot) return std::nullopt;
     return state.slot(slot);
   }
-  const TStageInfo& row() const { return state.Stages[state.CurrentStage]; }
+  const StageRow& row() const { return state.stages[state.currentStage]; }
   std::array<std::uint16_t, 4> quotas() const {
-    return {row().FallerCount, row().GliderCount, row().DropperCount, row().SpecialCount};
+    return {row().fallerCount, row().gliderCount, row().dropperCount, row().specialCount};
   }
   // The draws after the kind that place a word of that kind at the first
   // place it may start: the left edge, the top, the first riser column; a
@@ -368,13 +368,13 @@ TEST_F(ProducerDraws, KindsComeFromTheQuotasByTheirThresholds) {
   };
   for (const auto& c : cases) {
     startStage({c.before[0], 200, c.before[1], 170, c.before[2], 160, c.before[3], 1000});
-    state.WordList = {"abcde"};
+    state.words = {"abcde"};
     queueListWord();
     queue(c.draws);
     queue(firstPlaceDraws(c.kind));
     const auto word = produce();
     ASSERT_TRUE(word) << "kind " << int(c.kind);
-    EXPECT_EQ(word->Kind, c.kind);
+    EXPECT_EQ(word->kind, c.kind);
     EXPECT_EQ(quotas(), c.after) << "kind " << int(c.kind);
     EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
     script.reset();
@@ -388,14 +388,14 @@ TEST_F(ProducerDraws, EachKindMovesAtItsSpeed) {
   };
   for (const auto& [kind, speed] : speeds) {
     startStage(kEveryGroup);
-    state.WordList = {"abcde"};
+    state.words = {"abcde"};
     queueListWord();
     queue(kindDraws(kind));
     queue(firstPlaceDraws(kind));
     const auto word = produce();
     ASSERT_TRUE(word) << "kind " << int(kind);
-    EXPECT_EQ(word->Kind, kind);
-    EXPECT_DOUBLE_EQ(word->Speed, speed) << "kind " << int(kind);
+    EXPECT_EQ(word->kind, kind);
+    EXPECT_DOUBLE_EQ(word->speed, speed) << "kind " << int(kind);
   }
 }
 
@@ -426,7 +426,7 @@ TEST_F(ProducerDraws, EachKindStartsWhereItsDrawsPutIt) {
   };
   for (const auto& c : cases) {
     startStage(kEveryGroup);
-    state.WordList = {c.text};
+    state.words = {c.text};
     queueListWord();
     queue(kindDraws(c.kind));
     queue(c.start);
@@ -434,9 +434,9 @@ TEST_F(ProducerDraws, EachKindStartsWhereItsDrawsPutIt) {
     queue(Draws(points.begin() + 1, points.end()));
     const auto word = produce();
     ASSERT_TRUE(word) << c.text << " kind " << int(c.kind);
-    EXPECT_EQ(word->Kind, c.kind);
-    EXPECT_EQ(word->X, c.x) << c.text << " kind " << int(c.kind);
-    EXPECT_EQ(word->Y, c.y) << c.text << " kind " << int(c.kind);
+    EXPECT_EQ(word->kind, c.kind);
+    EXPECT_EQ(word->x, c.x) << c.text << " kind " << int(c.kind);
+    EXPECT_EQ(word->y, c.y) << c.text << " kind " << int(c.kind);
   }
 }
 
@@ -445,7 +445,7 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
     MenuItem MainMenu::*source;
     MenuItem MainMenu::*level;
     int startChoice;  // 1 for stage 1, 2 for stage 5
-    TWordList list;
+    WordList list;
     std::string onField;  // a word already placed, live or gone
     std::uint8_t onFieldKind;
     Draws draws;
@@ -456,9 +456,9 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
     return first;
   };
   const Draw bang = drawBelow(94, 0), tilde = drawBelow(94, 93), b = drawBelow(94, 65);
-  const auto list = &MainMenu::Auto1;
-  const auto strings = &MainMenu::Random1;
-  const auto pro = &MainMenu::Professional;
+  const auto list = &MainMenu::autoWords;
+  const auto strings = &MainMenu::randomWords;
+  const auto pro = &MainMenu::professional;
   const Case cases[] = {
       // From the list: above 0.5 the first letter (a to z only) is upper-cased.
       {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5)}, "abcde"},
@@ -478,28 +478,28 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
       {list, pro, 1, {"avocado"}, "apple", kFaller, repeated(20, {}, {drawBelow(1, 0), drawReal(0.0)}), ""},
       // Random strings: random(M - 1) + 2 characters of random(94) + 33,
       // never too long for the stage.
-      {strings, &MainMenu::Amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},
+      {strings, &MainMenu::amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},
       {strings, pro, 1, {}, "", 0, {drawBelow(5, 0), tilde, bang}, "~!"},
-      {strings, &MainMenu::Meniac, 1, {}, "", 0, {drawBelow(8, 0), b, b}, "bb"},
-      {strings, &MainMenu::Qel, 1, {}, "", 0, repeated(13, {drawBelow(12, 11)}, {b}), std::string(13, 'b')},
+      {strings, &MainMenu::meniac, 1, {}, "", 0, {drawBelow(8, 0), b, b}, "bb"},
+      {strings, &MainMenu::qel, 1, {}, "", 0, repeated(13, {drawBelow(12, 11)}, {b}), std::string(13, 'b')},
   };
-  create();
+  startUp();
   for (const auto& c : cases) {
-    if (state.Playing) game.menu.Quit1.activate();
+    if (state.playing) game.menu.closeGame.activate();
     (game.menu.*c.source).activate();
     (game.menu.*c.level).activate();
     // Set before the stage starts, which looks for list words that fit it.
-    if (!c.list.empty()) state.WordList = c.list;
+    if (!c.list.empty()) state.words = c.list;
     startStage({10, 200, 0, 170, 0, 160, 0, 1000}, 5, c.startChoice);
     if (!c.onField.empty()) place(c.onField, c.onFieldKind, 400, 200);
     queue(c.draws);
     // A plain faller at the left edge.
     if (!c.text.empty()) queue({drawBelow(10, 0), drawReal(0.9), drawReal(0.5)});
-    const int slot = state.NextSlot;
+    const int slot = state.nextSlot;
     const auto word = produce();
-    EXPECT_EQ(word ? word->Text : "", c.text);
-    EXPECT_EQ(state.NextSlot, slot + (c.text.empty() ? 0 : 1)) << c.text;
-    EXPECT_EQ(row().FallerCount, c.text.empty() ? 10 : 9) << c.text;
+    EXPECT_EQ(word ? word->text : "", c.text);
+    EXPECT_EQ(state.nextSlot, slot + (c.text.empty() ? 0 : 1)) << c.text;
+    EXPECT_EQ(row().fallerCount, c.text.empty() ? 10 : 9) << c.text;
     EXPECT_EQ(script.report(), "") << c.text;
     script.reset();
   }
@@ -511,16 +511,16 @@ class AimedDraws : public ProducerDraws {
  protected:
   // Only the first `count` cells stand.
   void leaveStanding(int count) {
-    for (int cell = 1; cell <= TGround::kCells; ++cell) state.Ground[cell] = cell <= count ? 1 : 0;
+    for (int cell = 1; cell <= Ground::kCells; ++cell) state.ground[cell] = cell <= count ? 1 : 0;
   }
   // One produce tick whose word then leaves, so the next may take its
   // first letter and place.
-  TDropWord produceAndRetire() {
+  DropWord produceAndRetire() {
     const auto word = produce();
     EXPECT_TRUE(word);
-    state.slot(state.NextSlot - 1).Kind = kGone;
-    state.FirstLive = state.NextSlot;
-    return word.value_or(TDropWord{});
+    state.slot(state.nextSlot - 1).kind = kGone;
+    state.firstLive = state.nextSlot;
+    return word.value_or(DropWord{});
   }
 };
 
@@ -551,17 +551,17 @@ TEST_F(AimedDraws, ARunStartsWithNineteenCellsEnoughFallersAndADrawAbove0_7) {
   };
   for (const auto& c : cases) {
     startStage({c.fallers, 200, 0, 170, 0, 160, 0, 1000}, 5, c.startChoice);
-    state.WordList = {"abcde"};
+    state.words = {"abcde"};
     leaveStanding(c.standing);
     queueListWord();
     queue(c.draws);
     const auto word = produce();
     ASSERT_TRUE(word);
-    EXPECT_EQ(state.AimedMode, c.aimed) << c.fallers << " fallers, " << c.standing << " standing";
+    EXPECT_EQ(state.aimedMode, c.aimed) << c.fallers << " fallers, " << c.standing << " standing";
     if (c.aimed) {
-      EXPECT_EQ(state.AimedLeft, c.aimedLeft) << c.fallers << " fallers, " << c.standing << " standing";
+      EXPECT_EQ(state.aimedLeft, c.aimedLeft) << c.fallers << " fallers, " << c.standing << " standing";
     }
-    EXPECT_EQ(word->X, c.aimed ? 32 : 0) << c.fallers << " fallers, " << c.standing << " standing";
+    EXPECT_EQ(word->x, c.aimed ? 32 : 0) << c.fallers << " fallers, " << c.standing << " standing";
     EXPECT_EQ(script.report(), "") << c.fallers << " fallers, " << c.standing << " standing";
     script.reset();
   }
@@ -579,18 +579,18 @@ TEST_F(AimedDraws, AnAimedFallerCoversItsCellWithinTheField) {
   };
   for (const auto& c : cases) {
     startStage({20, 200, 0, 170, 0, 160, 0, 1000});
-    state.WordList = {"abcde"};
-    for (int cell = 1; cell <= TGround::kCells; ++cell) state.Ground[cell] = cell == c.cell ? 1 : 0;
-    state.AimedMode = true;
-    state.AimedLeft = 5;
+    state.words = {"abcde"};
+    for (int cell = 1; cell <= Ground::kCells; ++cell) state.ground[cell] = cell == c.cell ? 1 : 0;
+    state.aimedMode = true;
+    state.aimedLeft = 5;
     queueListWord();
     queue({drawReal(0.9), drawBelow(1, 0), drawBelow(4, c.r)});
     const auto word = produce();
     ASSERT_TRUE(word);
-    EXPECT_EQ(word->Kind, kFaller);
-    EXPECT_EQ(word->X, c.x) << "cell " << c.cell << ", letter " << c.r + 1;
-    EXPECT_EQ(word->Y, 0);
-    EXPECT_EQ(state.AimedLeft, 4);
+    EXPECT_EQ(word->kind, kFaller);
+    EXPECT_EQ(word->x, c.x) << "cell " << c.cell << ", letter " << c.r + 1;
+    EXPECT_EQ(word->y, 0);
+    EXPECT_EQ(state.aimedLeft, 4);
     EXPECT_EQ(script.report(), "") << "cell " << c.cell << ", letter " << c.r + 1;
     script.reset();
   }
@@ -599,9 +599,9 @@ TEST_F(AimedDraws, AnAimedFallerCoversItsCellWithinTheField) {
 TEST_F(AimedDraws, ARunLastsStagePlusFiveWordsCarriesOnAndEndsWithTheFallers) {
   // Stage 1: twenty fallers; stage 2: two fallers and five gliders.
   dir.write("Stage.dat", stageFile({{20, 200, 0, 170, 0, 160, 0, 1000}, {2, 200, 5, 170, 0, 160, 0, 1000}}));
-  create();
+  startUp();
   newGame();
-  state.WordList = {"abcde"};
+  state.words = {"abcde"};
   leaveStanding(19);
   const Draws trigger = {drawBelow(19, 0), drawReal(0.8)};
   const Draws aimed = {drawReal(0.9), drawBelow(19, 0), drawBelow(4, 0)};  // at cell 1: X = 1
@@ -640,14 +640,14 @@ TEST_F(AimedDraws, ARunLastsStagePlusFiveWordsCarriesOnAndEndsWithTheFallers) {
     if (call.clearStageFirst) clearStage(9, 0);
     queueListWord();
     queue(call.draws);
-    const TDropWord word = produceAndRetire();
-    EXPECT_EQ(state.AimedMode, call.aimedMode) << "call " << number;
-    EXPECT_EQ(state.AimedLeft, call.aimedLeft) << "call " << number;
-    EXPECT_EQ(word.Kind, call.kind) << "call " << number;
-    EXPECT_EQ(word.X, call.x) << "call " << number;
+    const DropWord word = produceAndRetire();
+    EXPECT_EQ(state.aimedMode, call.aimedMode) << "call " << number;
+    EXPECT_EQ(state.aimedLeft, call.aimedLeft) << "call " << number;
+    EXPECT_EQ(word.kind, call.kind) << "call " << number;
+    EXPECT_EQ(word.x, call.x) << "call " << number;
     ASSERT_EQ(script.report(), "") << "call " << number;
   }
-  EXPECT_EQ(state.CurrentStage, 2);
+  EXPECT_EQ(state.currentStage, 2);
 }
 
 }  // namespace

@@ -15,14 +15,13 @@
 namespace corvane {
 namespace {
 
-TDropWord word(const std::string& text, std::uint8_t kind, double x = 0, double y = 0,
-               double speed = 0) {
-  TDropWord w;
-  w.Text = text;
-  w.Kind = kind;
-  w.X = x;
-  w.Y = y;
-  w.Speed = speed;
+DropWord word(const std::string& text, std::uint8_t kind, double x = 0, double y = 0, double speed = 0) {
+  DropWord w;
+  w.text = text;
+  w.kind = kind;
+  w.x = x;
+  w.y = y;
+  w.speed = speed;
   return w;
 }
 
@@ -53,21 +52,21 @@ TEST(WordValue, FollowsLengthSpeedIntervalAndKind) {
       {"ab", kFaller, 1.3, 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(WordValue(word(c.text, c.kind, 0, 0, c.speed), c.interval), c.value)
+    EXPECT_EQ(wordValue(word(c.text, c.kind, 0, 0, c.speed), c.interval), c.value)
         << c.text << " kind " << int(c.kind) << " speed " << c.speed;
   }
 }
 
-TEST(GetDropCell, RoundsTiesToEvenAndWrapsNegatives) {
+TEST(PixelPosition, RoundsTiesToEvenAndWrapsNegatives) {
   struct Case {
     double x, y;
     std::uint16_t cx, cy;
   };
   const Case cases[] = {{7.5, 6.5, 8, 6}, {8.5, -0.5, 8, 0}, {-1.0, -1.6, 65535, 65534}};
   for (const auto& c : cases) {
-    const DropCell cell = GetDropCell(word("x", kRiser, c.x, c.y));
-    EXPECT_EQ(cell.X, c.cx) << c.x;
-    EXPECT_EQ(cell.Y, c.cy) << c.y;
+    const PixelPosition cell = pixelPosition(word("x", kRiser, c.x, c.y));
+    EXPECT_EQ(cell.x, c.cx) << c.x;
+    EXPECT_EQ(cell.y, c.cy) << c.y;
   }
 }
 
@@ -85,23 +84,23 @@ TEST(HasEscaped, StrictBoundariesPerKind) {
       {kGone, -50, 900, false},        {kEmptySlot, -50, 900, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HasEscaped(word("abcde", c.kind, c.x, c.y)), c.escaped)
+    EXPECT_EQ(hasEscaped(word("abcde", c.kind, c.x, c.y)), c.escaped)
         << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
   }
 }
 
 TEST(Overlaps, BoxesThatOnlyTouchDoNotOverlap) {
-  const TDropWord cat = word("cat", kFaller, 80, 100);  // box 80..104 x 100..112
-  EXPECT_FALSE(Overlaps(cat, 2, 104, 100));             // starts at its right end
-  EXPECT_FALSE(Overlaps(cat, 2, 64, 100));              // ends at its left edge
-  EXPECT_TRUE(Overlaps(cat, 2, 65, 100));
-  EXPECT_FALSE(Overlaps(cat, 2, 90, 112));              // 12 pixels below
-  EXPECT_TRUE(Overlaps(cat, 2, 90, 111));
-  EXPECT_FALSE(Overlaps(cat, 2, 90, 88));               // 12 pixels above
-  EXPECT_TRUE(Overlaps(cat, 2, 90, 89));
+  const DropWord cat = word("cat", kFaller, 80, 100);  // box 80..104 x 100..112
+  EXPECT_FALSE(overlaps(cat, 2, 104, 100));             // starts at its right end
+  EXPECT_FALSE(overlaps(cat, 2, 64, 100));              // ends at its left edge
+  EXPECT_TRUE(overlaps(cat, 2, 65, 100));
+  EXPECT_FALSE(overlaps(cat, 2, 90, 112));              // 12 pixels below
+  EXPECT_TRUE(overlaps(cat, 2, 90, 111));
+  EXPECT_FALSE(overlaps(cat, 2, 90, 88));               // 12 pixels above
+  EXPECT_TRUE(overlaps(cat, 2, 90, 89));
 }
 
-TEST(InitDropWord, DropPointsComeFromTheirDrawsInIndexOrder) {
+TEST(InitWord, DropPointsComeFromTheirDrawsInIndexOrder) {
   struct Case {
     std::uint8_t kind;
     std::vector<std::uint32_t> draws;  // random(19) for a dropper, random(30) for a riser
@@ -120,44 +119,44 @@ TEST(InitDropWord, DropPointsComeFromTheirDrawsInIndexOrder) {
   for (const auto& c : cases) {
     ScriptedRandom script;
     for (std::uint32_t draw : c.draws) script.queueBelow(c.kind == kRiser ? 30 : 19, draw);
-    TDropWord w;
-    InitDropWord(w, 24, 36, "dropper", 1.5, c.kind, script);
-    EXPECT_EQ(w.DropPoints, c.points) << "kind " << int(c.kind);
-    EXPECT_EQ(w.NextDrop, c.nextDrop) << "kind " << int(c.kind);
-    EXPECT_EQ(w.X, 24);
-    EXPECT_EQ(w.Y, 36);
+    DropWord w;
+    initWord(w, 24, 36, "dropper", 1.5, c.kind, script);
+    EXPECT_EQ(w.dropPoints, c.points) << "kind " << int(c.kind);
+    EXPECT_EQ(w.nextDrop, c.nextDrop) << "kind " << int(c.kind);
+    EXPECT_EQ(w.x, 24);
+    EXPECT_EQ(w.y, 36);
     EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
   }
 }
 
-TEST(MoveDropWord, EachKindMovesItsWay) {
+TEST(MoveWord, EachKindMovesItsWay) {
   const std::pair<std::uint8_t, std::pair<double, double>> moves[] = {
       {kFaller, {10, 22}},      {kRapidFaller, {10, 22}}, {kRightGlider, {12, 20}},
       {kLeftDropper, {8, 20}},  {kRiser, {10, 18}},       {kGone, {10, 20}},
   };
   for (const auto& [kind, to] : moves) {
-    TDropWord w = word("ab", kind, 10, 20, 2);
-    MoveDropWord(w);
-    EXPECT_DOUBLE_EQ(w.X, to.first) << int(kind);
-    EXPECT_DOUBLE_EQ(w.Y, to.second) << int(kind);
+    DropWord w = word("ab", kind, 10, 20, 2);
+    moveWord(w);
+    EXPECT_DOUBLE_EQ(w.x, to.first) << int(kind);
+    EXPECT_DOUBLE_EQ(w.y, to.second) << int(kind);
   }
 }
 
-TEST(DrawDropWord, GoneWordIsAlwaysBackgroundAndParkedBelowTheField) {
+TEST(DrawWord, GoneWordIsAlwaysBackgroundAndParkedBelowTheField) {
   RecordingCanvas canvas(792, 500);
-  TDropWord w = word("cat", kGone, 7.9, 33.6);
-  DrawDropWord(w, canvas, false);
-  DrawDropWord(w, canvas, false);
+  DropWord w = word("cat", kGone, 7.9, 33.6);
+  drawWord(w, canvas);
+  drawWord(w, canvas);
   ASSERT_EQ(canvas.texts().size(), 2u);
   EXPECT_EQ(canvas.texts()[0].color, kFieldBackground);
   EXPECT_EQ(canvas.texts()[0].x, 7);
   EXPECT_EQ(canvas.texts()[0].y, 33);
   EXPECT_EQ(canvas.texts()[0].brushStyle, BrushStyle::Clear);
   EXPECT_EQ(canvas.texts()[1].y, 600);
-  EXPECT_DOUBLE_EQ(w.Y, kGoneY);
+  EXPECT_DOUBLE_EQ(w.y, kGoneY);
 }
 
-TEST(DrawDropWord, EachKindDrawsInItsColourAndErasesInTheBackground) {
+TEST(DrawWord, EachKindDrawsInItsColourAndErasesInTheBackground) {
   // An empty slot sets no colour: it draws in whatever the canvas held.
   const Color before = rgb(1, 2, 3);
   const struct {
@@ -177,11 +176,11 @@ TEST(DrawDropWord, EachKindDrawsInItsColourAndErasesInTheBackground) {
   };
   for (const auto& c : cases) {
     RecordingCanvas canvas(792, 500);
-    TDropWord w = word("cat", c.kind, 6.5, 8.5);
+    DropWord w = word("cat", c.kind, 6.5, 8.5);
     canvas.setFontColor(before);
-    DrawDropWord(w, canvas, false);
+    drawWord(w, canvas);
     canvas.setFontColor(before);
-    DrawDropWord(w, canvas, true);
+    eraseWord(w, canvas);
     ASSERT_EQ(canvas.texts().size(), 2u);
     EXPECT_EQ(canvas.texts()[0].color, c.drawn) << "kind " << int(c.kind);
     EXPECT_EQ(canvas.texts()[1].color, c.erased) << "kind " << int(c.kind);
@@ -200,7 +199,7 @@ TEST(DrawTypedWord, SplitsTheWordAtTheTypedCount) {
   const Case cases[] = {{0, "", "cat", 16}, {2, "ca", "t", 32}, {3, "cat", "", 40}};
   for (const auto& c : cases) {
     RecordingCanvas canvas(792, 500);
-    DrawTypedWord(word("cat", kFaller, 16.9, 40), canvas, c.typed);
+    drawTypedWord(word("cat", kFaller, 16.9, 40), canvas, c.typed);
     ASSERT_EQ(canvas.texts().size(), 2u);
     EXPECT_EQ(canvas.texts()[0].text, c.first);
     EXPECT_EQ(canvas.texts()[0].color, kTypedColor);

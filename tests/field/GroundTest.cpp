@@ -13,15 +13,15 @@
 namespace corvane {
 namespace {
 
-TGround groundOf(std::uint8_t level) {
-  TGround ground;
-  for (int cell = 1; cell <= TGround::kCells; ++cell) ground[cell] = level;
+Ground groundOf(std::uint8_t level) {
+  Ground ground;
+  for (int cell = 1; cell <= Ground::kCells; ++cell) ground[cell] = level;
   return ground;
 }
 
-int standing(const TGround& ground) {
+int standing(const Ground& ground) {
   int count = 0;
-  for (int cell = 1; cell <= TGround::kCells; ++cell) count += ground[cell] > 0;
+  for (int cell = 1; cell <= Ground::kCells; ++cell) count += ground[cell] > 0;
   return count;
 }
 
@@ -36,30 +36,30 @@ TEST(DamageGround, LowersOnlyExistingStandingCells) {
       {-3, 6, true, 97}, {50, 0, false, 99}, {120, 4, false, 99},
   };
   for (const auto& c : cases) {
-    TGround ground = groundOf(1);
-    EXPECT_EQ(DamageGround(ground, c.first, c.count), c.lowered) << c.first << "+" << c.count;
+    Ground ground = groundOf(1);
+    EXPECT_EQ(damageGround(ground, c.first, c.count), c.lowered) << c.first << "+" << c.count;
     EXPECT_EQ(standing(ground), c.standingAfter) << c.first << "+" << c.count;
-    EXPECT_EQ(GroundDestroyed(ground), c.standingAfter == 0);
+    EXPECT_EQ(groundDestroyed(ground), c.standingAfter == 0);
   }
-  TGround ground = groundOf(1);
-  DamageGround(ground, 10, 5);
-  EXPECT_FALSE(DamageGround(ground, 10, 5)) << "cells at 0 stay at 0 and make no beep";
+  Ground ground = groundOf(1);
+  damageGround(ground, 10, 5);
+  EXPECT_FALSE(damageGround(ground, 10, 5)) << "cells at 0 stay at 0 and make no beep";
 }
 
 TEST(RepairGround, EachRepairRaisesTheDrawnCellUpToSeven) {
-  TGround ground = groundOf(0);
+  Ground ground = groundOf(0);
   ground[1] = 6;
   ground[99] = 7;
   ScriptedRandom script;
   // random(99) + 1 per repair: cell 1 twice (6, then the top 7 again), the
   // top cell 99, and the destroyed cell 50.
   script.queueBelow(99, 0).queueBelow(99, 0).queueBelow(99, 98).queueBelow(99, 49);
-  RepairGround(ground, 4, script);
+  repairGround(ground, 4, script);
   EXPECT_EQ(ground[1], 7);
   EXPECT_EQ(ground[99], 7);
   EXPECT_EQ(ground[50], 1);
   EXPECT_EQ(standing(ground), 3);
-  RepairGround(ground, 0, script);
+  repairGround(ground, 0, script);
   EXPECT_EQ(script.report(), "");
 }
 
@@ -74,12 +74,12 @@ TEST(PickStandingCell, AimsOnlyWhileAtMostNineteenStand) {
       {0, 0, false, 0}, {1, 0, true, 2}, {19, 0, true, 2}, {19, 18, true, 38}, {20, 0, false, 0},
   };
   for (const auto& c : cases) {
-    TGround ground = groundOf(0);
+    Ground ground = groundOf(0);
     for (int i = 1; i <= c.standing; ++i) ground[2 * i] = 3;
     ScriptedRandom script;
     if (c.picked) script.queueBelow(static_cast<std::uint32_t>(c.standing), c.draw);
     std::uint8_t cell = 77;
-    EXPECT_EQ(PickStandingCell(ground, cell, script), c.picked) << c.standing;
+    EXPECT_EQ(pickStandingCell(ground, cell, script), c.picked) << c.standing;
     EXPECT_EQ(cell, c.cell) << c.standing;
     EXPECT_EQ(script.report(), "") << c.standing;
   }
@@ -91,9 +91,9 @@ TEST(DrawGround, PaintsNinetyNineBlocksInTheirLevelColours) {
       rgb(50, 50, 200), rgb(150, 30, 200), rgb(250, 100, 200), rgb(255, 255, 255),
   };
   RecordingCanvas canvas(792, 500);
-  TGround ground;
-  for (int cell = 1; cell <= TGround::kCells; ++cell) ground[cell] = static_cast<std::uint8_t>(cell % 8);
-  DrawGround(ground, canvas);
+  Ground ground;
+  for (int cell = 1; cell <= Ground::kCells; ++cell) ground[cell] = static_cast<std::uint8_t>(cell % 8);
+  drawGround(ground, canvas);
   ASSERT_EQ(canvas.rects().size(), 99u);
   for (int i = 0; i < 99; ++i) {
     const auto& r = canvas.rects()[static_cast<std::size_t>(i)];

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ui/QtMainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace corvane {
 namespace {
@@ -29,7 +29,7 @@ class ComposedTyping : public ::testing::Test {
 
   // New Game, a name in the box, OK on the stage's message, and the first
   // word on the field.
-  void startGame(QtMainWindow& window) {
+  void startGame(MainWindow& window) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
       QWidget* box = QApplication::activeModalWidget();
@@ -37,9 +37,9 @@ class ComposedTyping : public ::testing::Test {
       if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->accept();
     });
     answer.start(10);
-    window.game().menu.NewGame1.click();
+    window.game().menu.newGame.click();
     answer.stop();
-    window.game().tmProduce.fire();
+    window.game().produceTimer.fire();
   }
 
  private:
@@ -48,17 +48,17 @@ class ComposedTyping : public ::testing::Test {
 };
 
 TEST_F(ComposedTyping, ACommittedAccentedLetterLocksTheWordItStarts) {
-  QtMainWindow window(1, 1);
+  MainWindow window(1, 1);
   startGame(window);
   GameState& state = window.game().state;
-  ASSERT_EQ(state.slot(1).Text, "\xE9t\xE9");
+  ASSERT_EQ(state.slot(1).text, "\xE9t\xE9");
 
   QInputMethodEvent composed;
   composed.setCommitString(QString::fromUtf8("\xC3\xA9"));
   QApplication::sendEvent(&window, &composed);
 
-  EXPECT_EQ(state.Target, 1);
-  EXPECT_EQ(state.TypedCount, 1);
+  EXPECT_EQ(state.target, 1);
+  EXPECT_EQ(state.typedCount, 1);
 }
 
 }  // namespace

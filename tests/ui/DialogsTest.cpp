@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/AboutDialog.h"
+#include "ui/ScoreListDialog.h"
 #include "ui/SeeThroughImage.h"
-#include "ui/TfmAbout.h"
-#include "ui/TfmScore.h"
-#include "ui/TfmSelectStage.h"
+#include "ui/StageDialog.h"
 
 namespace corvane {
 namespace {
@@ -24,7 +24,7 @@ class SelectStage : public ::testing::Test {
  protected:
   StageSelection selection;
   int startStageChosen = 0;
-  TfmSelectStage dialog{selection, [this] { ++startStageChosen; }, nullptr};
+  StageDialog dialog{selection, [this] { ++startStageChosen; }, nullptr};
 };
 
 TEST_F(SelectStage, OkMakesTheSelectedStageTheStartStage) {
@@ -90,7 +90,7 @@ bool bandHolds(const QImage& image, int top, int bottom, QRgb color) {
 }
 
 TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
-  TfmScore dialog(nullptr);
+  ScoreListDialog dialog(nullptr);
   EXPECT_EQ(dialog.windowTitle(), "List Score");
   EXPECT_EQ(dialog.size(), QSize(276, 444));
   EXPECT_EQ(dialog.okButton().geometry(), QRect(101, 408, 75, 25));
@@ -98,7 +98,7 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
   ScoreTable table;
   table[1] = {"Ann", 13, 2500};
   table[2] = {"Bob", 5, 900};
-  table.ScoreCount = 2;
+  table.count = 2;
   bool shownBeforeOk = false;
   whenShown(dialog, [&] {
     shownBeforeOk = dialog.isVisible();
@@ -114,7 +114,7 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
   EXPECT_TRUE(bandHolds(drawing, 56, 74, qRgb(0, 0, 0)));
   EXPECT_FALSE(bandHolds(drawing, 74, 444, qRgb(0, 0, 0)));
 
-  table.ScoreCount = 1;
+  table.count = 1;
   whenShown(dialog, [&] { dialog.okButton().click(); });
   dialog.showModal(table);
   EXPECT_FALSE(bandHolds(dialog.drawing(), 56, 74, qRgb(0, 0, 0))) << "the old second row is gone";
@@ -139,7 +139,7 @@ class About : public ::testing::Test {
   QColor mailColor() { return dialog.mailLabel().palette().color(QPalette::WindowText); }
   QPoint onTheMail() { return dialog.mailLabel().geometry().center(); }
 
-  TfmAbout dialog{"player@example.org", nullptr};
+  AboutDialog dialog{"player@example.org", nullptr};
 };
 
 TEST_F(About, TheAddressTurnsBlueUnderThePointerAndBlackOverTheBareDialog) {
@@ -168,9 +168,9 @@ TEST_F(About, TheColourStaysAsThePointerLeftItAcrossShowings) {
 }
 
 TEST(AboutSize, ALongAddressWidensTheDialogInsteadOfLosingItsEnd) {
-  TfmAbout shortAddress("a@b.c", nullptr);
+  AboutDialog shortAddress("a@b.c", nullptr);
   EXPECT_EQ(shortAddress.size(), QSize(367, 184));
-  TfmAbout longAddress("somebody.with.a.very.long.name@mail.example.org", nullptr);
+  AboutDialog longAddress("somebody.with.a.very.long.name@mail.example.org", nullptr);
   EXPECT_GE(longAddress.width(), longAddress.mailLabel().geometry().right() + 1);
   EXPECT_EQ(longAddress.height(), 184);
 }

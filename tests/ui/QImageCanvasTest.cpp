@@ -25,7 +25,7 @@ class FieldCanvas : public ::testing::Test {
     field.setBrushStyle(BrushStyle::Solid);
     field.setBrushColor(kFieldBackground);
     field.setPenColor(kFieldBackground);
-    field.rectangle(0, 0, kFieldWidth, kFieldHeight);
+    field.drawRectangle(0, 0, kFieldWidth, kFieldHeight);
   }
 
   int pixelsOtherThanBackground() const {
@@ -55,14 +55,14 @@ class FieldCanvas : public ::testing::Test {
 
 TEST_F(FieldCanvas, AWordPaintedOutAtAFractionalPositionLeavesNoTrace) {
   Random random(1);
-  TDropWord word;
-  InitDropWord(word, 100, 33, "Quartz@Wg", 1.0, kFaller, random);
-  word.X = 100.7;
-  word.Y = 33.4;
+  DropWord word;
+  initWord(word, 100, 33, "Quartz@Wg", 1.0, kFaller, random);
+  word.x = 100.7;
+  word.y = 33.4;
 
-  DrawDropWord(word, field, false);
+  drawWord(word, field);
   ASSERT_GT(pixelsOtherThanBackground(), 0);
-  DrawDropWord(word, field, true);
+  eraseWord(word, field);
   EXPECT_EQ(pixelsOtherThanBackground(), 0);
 }
 
@@ -73,10 +73,10 @@ TEST_F(FieldCanvas, EveryCharacterOfTheCodePageIsTakenOffAgain) {
   for (std::size_t start = 0; start < all.size(); start += 90) {
     const int y = 20 + static_cast<int>(start / 90) * 14;
     field.setFontColor(rgb(255, 255, 255));
-    field.textOut(3, y, all.substr(start, 90));
+    field.drawText(3, y, all.substr(start, 90));
     ASSERT_GT(pixelsOtherThanBackground(), 0);
     field.setFontColor(kFieldBackground);
-    field.textOut(3, y, all.substr(start, 90));
+    field.drawText(3, y, all.substr(start, 90));
     EXPECT_EQ(pixelsOtherThanBackground(), 0) << "line from byte " << start + 0x21;
   }
 }
@@ -86,7 +86,7 @@ TEST_F(FieldCanvas, EachCharacterTakesExactlyOneEightPixelCell) {
 
   field.setBrushStyle(BrushStyle::Clear);
   field.setFontColor(rgb(255, 255, 255));
-  field.textOut(16, 100, "|||||");
+  field.drawText(16, 100, "|||||");
   const std::vector<int> columns = inkedColumns(0, kFieldWidth);
   ASSERT_EQ(columns.size() % 5, 0u);
   const std::size_t perBar = columns.size() / 5;
@@ -103,13 +103,13 @@ TEST_F(FieldCanvas, AWordLooksLikeItsLettersDrawnOneCellApart) {
     canvas->setBrushStyle(BrushStyle::Solid);
     canvas->setBrushColor(kFieldBackground);
     canvas->setPenColor(kFieldBackground);
-    canvas->rectangle(0, 0, kFieldWidth, kFieldHeight);
+    canvas->drawRectangle(0, 0, kFieldWidth, kFieldHeight);
     canvas->setBrushStyle(BrushStyle::Clear);
     canvas->setFontColor(rgb(250, 170, 170));
   }
-  field.textOut(40, 60, "Wimbledon");
+  field.drawText(40, 60, "Wimbledon");
   const std::string word = "Wimbledon";
-  for (std::size_t i = 0; i < word.size(); ++i) letters.textOut(40 + 8 * static_cast<int>(i), 60, word.substr(i, 1));
+  for (std::size_t i = 0; i < word.size(); ++i) letters.drawText(40 + 8 * static_cast<int>(i), 60, word.substr(i, 1));
   EXPECT_EQ(field.image(), letters.image());
 }
 
@@ -118,7 +118,7 @@ TEST(QImageCanvasRectangle, OutlinesWithThePenAndFillsWithTheBrushRightAndBottom
   canvas.setPenColor(rgb(0, 0, 255));
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(rgb(255, 0, 0));
-  canvas.rectangle(10, 20, 18, 24);
+  canvas.drawRectangle(10, 20, 18, 24);
 
   const QRgb pen = qRgb(0, 0, 255);
   const QRgb brush = qRgb(255, 0, 0);
@@ -137,7 +137,7 @@ TEST(QImageCanvasRectangle, AClearBrushDrawsTheOutlineOnly) {
   QImageCanvas canvas(40, 40, QImageCanvas::TextLayout::Grid);
   canvas.setPenColor(rgb(0, 0, 255));
   canvas.setBrushStyle(BrushStyle::Clear);
-  canvas.rectangle(0, 0, 10, 10);
+  canvas.drawRectangle(0, 0, 10, 10);
   EXPECT_EQ(canvas.image().pixel(0, 0), qRgb(0, 0, 255));
   EXPECT_EQ(canvas.image().pixel(5, 5), qRgb(255, 255, 255));
 }
@@ -148,7 +148,7 @@ TEST(QImageCanvasText, ASolidBrushPaintsABoxBehindTheText) {
   canvas.setFontSize(10);
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(rgb(0, 0, 255));
-  canvas.textOut(5, 5, "Hi");
+  canvas.drawText(5, 5, "Hi");
   EXPECT_EQ(canvas.image().pixel(5, 5), qRgb(0, 0, 255));
   EXPECT_EQ(canvas.image().pixel(5 + canvas.textWidth("Hi") - 1, 5), qRgb(0, 0, 255));
   EXPECT_EQ(canvas.image().pixel(5 + canvas.textWidth("Hi"), 5), qRgb(255, 255, 255));
@@ -178,8 +178,8 @@ TEST(QImageCanvasText, ReportsEveryPixelItChanged) {
     canvas.setFontColor(rgb(0, 0, 0));
     std::string all;
     for (int byte = 0x21; byte <= 0xFF; ++byte) all.push_back(static_cast<char>(byte));
-    canvas.textOut(50, 10, all);
-    canvas.rectangle(5, 40, 30, 55);
+    canvas.drawText(50, 10, all);
+    canvas.drawRectangle(5, 40, 30, 55);
 
     int changed = 0;
     for (int y = 0; y < before.height(); ++y) {

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <array>
 
-#include "ui/QtMainWindow.h"
-#include "ui/TfmStatistics.h"
+#include "ui/MainWindow.h"
+#include "ui/StatisticsDialog.h"
 
 namespace corvane {
 namespace {
@@ -43,7 +43,7 @@ Row rowOf(const QTableWidget& table, int row) {
 // Shows the dialog, lets the check look at it while it is up, then closes it
 // with OK.
 template <typename Check>
-void showAndLook(TfmStatistics& dialog, const TypingStatistics& statistics, Check check) {
+void showAndLook(StatisticsDialog& dialog, const TypingStatistics& statistics, Check check) {
   bool looked = false;
   QTimer::singleShot(0, &dialog, [&] {
     check();
@@ -56,7 +56,7 @@ void showAndLook(TfmStatistics& dialog, const TypingStatistics& statistics, Chec
 }
 
 TEST(StatisticsDialog, ShowsEachStageAndTheTotal) {
-  TfmStatistics dialog(nullptr);
+  StatisticsDialog dialog(nullptr);
   showAndLook(dialog, twoStages(), [&] {
     EXPECT_EQ(dialog.windowTitle(), "Statistics");
     EXPECT_FALSE(dialog.noGameLabel().isVisible());
@@ -73,7 +73,7 @@ TEST(StatisticsDialog, ShowsEachStageAndTheTotal) {
 }
 
 TEST(StatisticsDialog, SaysNoGameWasPlayedInsteadOfAnEmptyTable) {
-  TfmStatistics dialog(nullptr);
+  StatisticsDialog dialog(nullptr);
   showAndLook(dialog, twoStages(), [] {});
   showAndLook(dialog, TypingStatistics{}, [&] {
     EXPECT_TRUE(dialog.noGameLabel().isVisible());
@@ -85,15 +85,15 @@ TEST(StatisticsDialog, SaysNoGameWasPlayedInsteadOfAnEmptyTable) {
 }
 
 TEST(StatisticsDialog, OpensFromTheGameMenu) {
-  QtMainWindow window(1);
+  MainWindow window(1);
   bool shown = false;
   QTimer::singleShot(0, &window, [&] {
-    auto* dialog = dynamic_cast<TfmStatistics*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<StatisticsDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shown = dialog->noGameLabel().isVisible();
     dialog->okButton().click();
   });
-  window.game().menu.Statistics1.click();
+  window.game().menu.statistics.click();
   EXPECT_TRUE(shown);
 }
 

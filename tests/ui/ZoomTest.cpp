@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "ui/QtMainWindow.h"
-#include "ui/TfmAbout.h"
+#include "ui/AboutDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
 
@@ -57,7 +57,7 @@ class ZoomedWindow : public ::testing::Test {
   ~ZoomedWindow() override { zoomApplicationFont(1); }
 
   // The window lays itself out anew as a player sees it, on the screen.
-  static void show(QtMainWindow& window) {
+  static void show(MainWindow& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -89,16 +89,16 @@ class ZoomedWindow : public ::testing::Test {
   static void drawWords(Canvas& canvas) {
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(255, 255, 0));
-    canvas.textOut(101, 37, "crisp");
-    canvas.textOut(517, 250, "zoom\xE9");
+    canvas.drawText(101, 37, "crisp");
+    canvas.drawText(517, 250, "zoom\xE9");
   }
 };
 
 TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEntry) {
-  QtMainWindow window(1);
+  MainWindow window(1);
   show(window);
   MainMenu& menu = window.game().menu;
-  MenuItem* const entries[] = {&menu.Zoom1x, &menu.Zoom2x, &menu.Zoom3x};
+  MenuItem* const entries[] = {&menu.zoomItem(1), &menu.zoomItem(2), &menu.zoomItem(3)};
   const QList<QLabel*> labels = window.fieldView().findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
@@ -117,27 +117,27 @@ TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEnt
 }
 
 TEST_F(ZoomedWindow, StartsAtTheZoomAskedFor) {
-  QtMainWindow window(3);
-  EXPECT_TRUE(window.game().menu.Zoom3x.checked());
-  EXPECT_FALSE(window.game().menu.Zoom1x.checked());
+  MainWindow window(3);
+  EXPECT_TRUE(window.game().menu.zoomItem(3).checked());
+  EXPECT_FALSE(window.game().menu.zoomItem(1).checked());
   EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1662));
 }
 
 TEST_F(ZoomedWindow, ShowsEveryGamePixelAsAnExactSquare) {
-  QtMainWindow window(2);
-  drawWords(window.game().imMain);
+  MainWindow window(2);
+  drawWords(window.game().field);
   EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 2));
 
-  window.game().menu.Zoom3x.activate();
+  window.game().menu.zoomItem(3).activate();
   EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 3));
 }
 
 // The game redraws small parts of the field; a part that starts or ends
 // inside a game pixel must still show that pixel whole.
 TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
-  QtMainWindow window(3);
+  MainWindow window(3);
   FieldView& view = window.fieldView();
-  drawWords(window.game().imMain);
+  drawWords(window.game().field);
   const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   const QRect part(304, 262, 31, 17);
@@ -147,19 +147,19 @@ TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
 }
 
 TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
-  QtMainWindow window(1);
+  MainWindow window(1);
   // A dialog is made when first shown: open About once and close it.
   QTimer::singleShot(0, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
-  window.game().menu.About1.activate();
-  auto* about = window.findChild<TfmAbout*>();
+  window.game().menu.about.activate();
+  auto* about = window.findChild<AboutDialog*>();
   ASSERT_NE(about, nullptr);
   const QSize size = about->size();
   const QPoint mailPlace = about->mailLabel().pos();
 
   for (const int zoom : {2, 1}) {
-    (zoom == 2 ? window.game().menu.Zoom2x : window.game().menu.Zoom1x).activate();
+    (zoom == 2 ? window.game().menu.zoomItem(2) : window.game().menu.zoomItem(1)).activate();
     about->show();
     EXPECT_EQ(about->size(), size * zoom) << zoom;
     EXPECT_EQ(about->mailLabel().pos(), mailPlace * zoom) << zoom;
@@ -169,9 +169,9 @@ TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
 }
 
 TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack) {
-  QtMainWindow window(2);
+  MainWindow window(2);
   show(window);
-  MenuItem& fullScreen = window.game().menu.FullScreen1;
+  MenuItem& fullScreen = window.game().menu.fullScreen;
 
   fullScreen.activate();
   QTest::qWait(50);
@@ -180,7 +180,7 @@ TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack
   const QSize screen = window.screen()->geometry().size();
   const int zoom = largestZoomWithin(screen);
   EXPECT_EQ(window.fieldView().zoom(), zoom);
-  EXPECT_TRUE(window.game().menu.Zoom1x.checked() == (zoom == 1));
+  EXPECT_TRUE(window.game().menu.zoomItem(1).checked() == (zoom == 1));
   const QWidget& backdrop = *window.centralWidget();
   const QRect field = window.fieldView().geometry();
   EXPECT_LE(std::abs(field.left() - (backdrop.width() - 1 - field.right())), 1) << "centred across";
@@ -192,30 +192,30 @@ TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack
   QTest::qWait(50);
   EXPECT_FALSE(window.isFullScreen());
   EXPECT_FALSE(fullScreen.checked());
-  EXPECT_TRUE(window.game().menu.Zoom2x.checked());
+  EXPECT_TRUE(window.game().menu.zoomItem(2).checked());
   EXPECT_EQ(backdrop.size(), QSize(1584, 1108));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
 TEST_F(ZoomedWindow, ThePauseSignCoversTheFieldButNeverItsImage) {
-  QtMainWindow window(2);
-  TMainForm& game = window.game();
-  drawWords(game.imMain);
-  game.state.Playing = true;
-  game.tmDrop.setEnabled(true);
-  game.menu.Pause1.setEnabled(true);
+  MainWindow window(2);
+  Game& game = window.game();
+  drawWords(game.field);
+  game.state.playing = true;
+  game.dropTimer.setEnabled(true);
+  game.menu.pause.setEnabled(true);
   const QImage before = window.fieldView().field().copy();
 
-  game.menu.Pause1.activate();
-  ASSERT_TRUE(game.paused());
+  game.menu.pause.activate();
+  ASSERT_TRUE(game.pause.isActive());
   const QImage paused = grabField(window.fieldView());
   EXPECT_EQ(window.fieldView().field(), before);
   EXPECT_NE(paused.pixel(0, 0), before.pixel(0, 0)) << "the field is shaded";
   EXPECT_TRUE(holds(paused, qRgb(255, 255, 255))) << "the sign is written";
   EXPECT_FALSE(holds(before, qRgb(255, 255, 255)));
-  EXPECT_TRUE(game.menu.Pause1.checked()) << "the menu still follows the item";
+  EXPECT_TRUE(game.menu.pause.checked()) << "the menu still follows the item";
 
-  game.menu.Pause1.activate();
+  game.menu.pause.activate();
   EXPECT_EQ(grabField(window.fieldView()), blownUp(before, 2));
 }
 

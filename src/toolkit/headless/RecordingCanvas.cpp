@@ -2,11 +2,11 @@
 
 namespace corvane {
 
-void RecordingCanvas::rectangle(int left, int top, int right, int bottom) {
+void RecordingCanvas::drawRectangle(int left, int top, int right, int bottom) {
   rects_.push_back({left, top, right, bottom, penColor_, brushColor_, brushStyle_});
 }
 
-void RecordingCanvas::textOut(int x, int y, const std::string& text) {
+void RecordingCanvas::drawText(int x, int y, const std::string& text) {
   texts_.push_back({x, y, text, fontColor_, fontName_, fontSize_, brushStyle_});
 }
 

@@ -39,8 +39,8 @@ class RecordingCanvas : public Canvas {
   int fontSize() const override { return fontSize_; }
   void setFontColor(Color color) override { fontColor_ = color; }
 
-  void rectangle(int left, int top, int right, int bottom) override;
-  void textOut(int x, int y, const std::string& text) override;
+  void drawRectangle(int left, int top, int right, int bottom) override;
+  void drawText(int x, int y, const std::string& text) override;
   // Every character counts one font size wide, like the play field's grid.
   int textWidth(const std::string& text) const override;
 

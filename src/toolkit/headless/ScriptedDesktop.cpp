@@ -17,9 +17,8 @@ QuitAnswer ScriptedDesktop::askQuitWithoutSaving(const std::string& question) {
   return answer;
 }
 
-bool ScriptedDesktop::inputQuery(const std::string& caption, const std::string& prompt,
-                                 std::string& value) {
-  prompts.push_back(caption);
+bool ScriptedDesktop::askText(const std::string& title, const std::string& prompt, std::string& value) {
+  prompts.push_back(title);
   prompts.push_back(prompt);
   if (replies.empty()) return false;
   auto reply = std::move(replies.front());
@@ -29,9 +28,9 @@ bool ScriptedDesktop::inputQuery(const std::string& caption, const std::string& 
   return true;
 }
 
-bool ScriptedDesktop::shellOpen(const std::string& target) {
+bool ScriptedDesktop::open(const std::string& target) {
   opened.push_back(target);
-  return shellSucceeds;
+  return openSucceeds;
 }
 
 }  // namespace corvane

@@ -19,9 +19,8 @@ class ScriptedDesktop : public Desktop {
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
   QuitAnswer askQuitWithoutSaving(const std::string& question) override;
-  bool inputQuery(const std::string& caption, const std::string& prompt,
-                  std::string& value) override;
-  bool shellOpen(const std::string& target) override;
+  bool askText(const std::string& title, const std::string& prompt, std::string& value) override;
+  bool open(const std::string& target) override;
   void beep() override { ++beeps; }
 
   // Queues the next input box's answer; nothing means Cancel.
@@ -32,9 +31,9 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::string> questions;
   std::vector<std::string> messages;
   std::vector<std::string> errors;
-  std::vector<std::string> prompts;  // caption, then prompt, per input box
+  std::vector<std::string> prompts;  // title, then prompt, per input box
   std::vector<std::string> opened;
-  bool shellSucceeds = false;
+  bool openSucceeds = false;
   int beeps = 0;
   // Runs while a message box is "open", so a test can act inside the
   // nested loop as the real desktop's timers would.

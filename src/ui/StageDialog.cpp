@@ -1,4 +1,4 @@
-#include "ui/TfmSelectStage.h"
+#include "ui/StageDialog.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -24,37 +24,37 @@ QRadioButton* makeStageButton(int choice, QWidget& dialog) {
 
 }  // namespace
 
-TfmSelectStage::TfmSelectStage(StageSelection& selection, std::function<void()> startStageChosen,
+StageDialog::StageDialog(StageSelection& selection, std::function<void()> startStageChosen,
                                QWidget* parent)
     : QDialog(parent),
       selection_(selection),
       startStageChosen_(std::move(startStageChosen)),
-      btOk(new QPushButton(QStringLiteral("OK"), this)) {
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Select a stage"));
   giveDialogLook(*this);
   resize(kClientWidth, kClientHeight);
-  btOk->setGeometry(55, 282, 75, 25);
-  btOk->setDefault(true);
-  connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
+  okButton_->setGeometry(55, 282, 75, 25);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, [this] { acceptStage(); });
 
   auto* group = new QButtonGroup(this);
   for (int choice = 1; choice <= StageSelection::kChoices; ++choice) {
     QRadioButton* button = makeStageButton(choice, *this);
     group->addButton(button, choice);
-    rb[static_cast<std::size_t>(choice - 1)] = button;
+    stageButtons_[static_cast<std::size_t>(choice - 1)] = button;
   }
   connect(group, &QButtonGroup::idToggled, this, [this](int choice, bool checked) {
     if (checked) selection_.select(choice);
   });
 }
 
-void TfmSelectStage::showModal() {
+void StageDialog::showModal() {
   stageButton(selection_.selected()).setChecked(true);
-  btOk->setFocus();
+  okButton_->setFocus();
   exec();
 }
 
-void TfmSelectStage::btOkClick() {
+void StageDialog::acceptStage() {
   startStageChosen_();
   accept();
 }

@@ -1,4 +1,4 @@
-#include "ui/QtMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -23,20 +23,21 @@ namespace corvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("QEL's Corvane     Version 1.01");
+const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
 constexpr int kClientHeight = 554;
 // The status strip above the field.
 constexpr QPoint kFieldTopLeft(0, 54);
+static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View menu has an entry for every zoom");
 
 }  // namespace
 
-QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t> seed)
+MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> seed)
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, random_),
       view_(new FieldView(field_.image(), kFieldTopLeft, this)) {
-  setWindowTitle(kCaption);
+  setWindowTitle(kWindowTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -46,15 +47,15 @@ QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t>
   field_.onPainted([this](const QRect& area) { view_->fieldChanged(area); });
 
   showStatusLabels();
-  bindTimer(game_.tmProduce, *this);
-  bindTimer(game_.tmDrop, *this);
+  bindTimer(game_.produceTimer, *this);
+  bindTimer(game_.dropTimer, *this);
   wireViewMenu();
-  buildMenuBar(game_.menu.Bar, *menuBar());
+  buildMenuBar(game_.menu.bar, *menuBar());
   showPauseOverPlay();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   if (seed) random_.seed(*seed);
-  game_.FormCreate();
+  game_.startUp();
   dialogs_.attach(game_);
   setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
   pauseWhenTheDesktopTakesFocus();
@@ -62,7 +63,7 @@ QtMainWindow::QtMainWindow(std::optional<int> zoom, std::optional<std::uint64_t>
 
 // The window colour all round the client area, which shows in full screen
 // where the field does not reach.
-QWidget* QtMainWindow::makeBackdrop() {
+QWidget* MainWindow::makeBackdrop() {
   auto* backdrop = new QWidget(this);
   QPalette palette = backdrop->palette();
   palette.setColor(QPalette::Window, toQColor(kFieldBackground));
@@ -74,40 +75,37 @@ QWidget* QtMainWindow::makeBackdrop() {
   return backdrop;
 }
 
-void QtMainWindow::pauseWhenTheDesktopTakesFocus() {
+void MainWindow::pauseWhenTheDesktopTakesFocus() {
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive) game_.pauseForFocusLoss();
+    if (state != Qt::ApplicationActive) game_.pause.begin();
   });
 }
 
-void QtMainWindow::showStatusLabels() {
+void MainWindow::showStatusLabels() {
   const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
-  bindLabel(game_.lbScore, *view_, {460, 16}, font);
-  bindLabel(game_.lbStage, *view_, {280, 16}, font);
-  bindLabel(game_.lbPlayerName, *view_, {40, 16}, font);
-  bindLabel(game_.lbLeftWords, *view_, {640, 16}, font);
+  bindLabel(game_.status.scoreLabel, *view_, {460, 16}, font);
+  bindLabel(game_.status.stageLabel, *view_, {280, 16}, font);
+  bindLabel(game_.status.playerNameLabel, *view_, {40, 16}, font);
+  bindLabel(game_.status.wordsLeftLabel, *view_, {640, 16}, font);
 }
 
-void QtMainWindow::wireViewMenu() {
+void MainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
-  menu.Zoom1x.setHandler([this] { setZoom(1); });
-  menu.Zoom2x.setHandler([this] { setZoom(2); });
-  menu.Zoom3x.setHandler([this] { setZoom(3); });
-  menu.FullScreen1.setHandler([this] { toggleFullScreen(); });
+  for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
+    menu.zoomItem(zoom).setHandler([this, zoom] { setZoom(zoom); });
+  }
+  menu.fullScreen.setHandler([this] { toggleFullScreen(); });
   // The menu bar shows a check box on the zoom entries only if one is
   // checked when it is built; the real zoom follows.
-  menu.Zoom1x.setChecked(true);
+  menu.zoomItem(1).setChecked(true);
 }
 
-void QtMainWindow::showPauseOverPlay() {
-  game_.menu.Pause1.onChanged([this] { view_->setPaused(game_.paused()); });
+void MainWindow::showPauseOverPlay() {
+  game_.menu.pause.onChanged([this] { view_->setPaused(game_.pause.isActive()); });
 }
 
-void QtMainWindow::setZoom(int zoom) {
-  MainMenu& menu = game_.menu;
-  menu.Zoom1x.setChecked(zoom == 1);
-  menu.Zoom2x.setChecked(zoom == 2);
-  menu.Zoom3x.setChecked(zoom == 3);
+void MainWindow::setZoom(int zoom) {
+  for (int item = kSmallestZoom; item <= kLargestZoom; ++item) game_.menu.zoomItem(item).setChecked(item == zoom);
   zoomApplicationFont(zoom);
   view_->setZoom(zoom);
   zoomWidgetTree(*view_, zoom);
@@ -119,7 +117,7 @@ void QtMainWindow::setZoom(int zoom) {
 }
 
 // A window larger than the screen keeps its title bar and menus in sight.
-void QtMainWindow::centreOnScreen() {
+void MainWindow::centreOnScreen() {
   layout()->activate();
   adjustSize();
   const QRect desktop = screen()->availableGeometry();
@@ -129,13 +127,13 @@ void QtMainWindow::centreOnScreen() {
 
 // Only the game's own dialogs are laid out in game pixels and need the
 // zoom; the desktop's standard boxes take the zoomed application font.
-void QtMainWindow::zoomOwnDialog(QWidget& window) const {
+void MainWindow::zoomOwnDialog(QWidget& window) const {
   if (window.isWindow() && qobject_cast<QDialog*>(&window) != nullptr && window.testAttribute(Qt::WA_SetFont)) {
     zoomWidgetTree(window, view_->zoom());
   }
 }
 
-void QtMainWindow::toggleFullScreen() {
+void MainWindow::toggleFullScreen() {
   if (isFullScreen()) {
     leaveFullScreen();
   } else {
@@ -145,7 +143,7 @@ void QtMainWindow::toggleFullScreen() {
 
 // Full screen shows the field as large as the screen allows; the window
 // size is no longer fixed while it lasts.
-void QtMainWindow::enterFullScreen() {
+void MainWindow::enterFullScreen() {
   windowedZoom_ = view_->zoom();
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget()}) {
@@ -156,31 +154,31 @@ void QtMainWindow::enterFullScreen() {
   setZoom(largestZoomWithin(screen()->geometry().size()));
 }
 
-void QtMainWindow::leaveFullScreen() {
+void MainWindow::leaveFullScreen() {
   showNormal();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   setZoom(windowedZoom_);
 }
 
-void QtMainWindow::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
-  game_.menu.FullScreen1.setChecked(isFullScreen());
-  if (isMinimized()) game_.pauseForFocusLoss();
+  game_.menu.fullScreen.setChecked(isFullScreen());
+  if (isMinimized()) game_.pause.begin();
 }
 
-void QtMainWindow::childEvent(QChildEvent* event) {
+void MainWindow::childEvent(QChildEvent* event) {
   QMainWindow::childEvent(event);
   if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
 }
 
 // A dialog takes the zoom just before it shows, whenever it was made.
-bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
   return QMainWindow::eventFilter(watched, event);
 }
 
-void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   const std::string keys = gameKeysFor(*event);
   if (keys.empty()) {
     QMainWindow::keyPressEvent(event);
@@ -189,21 +187,21 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   typeIntoGame(keys);
 }
 
-void QtMainWindow::inputMethodEvent(QInputMethodEvent* event) {
+void MainWindow::inputMethodEvent(QInputMethodEvent* event) {
   typeIntoGame(gameKeysForText(event->commitString()));
   event->accept();
 }
 
-void QtMainWindow::closeEvent(QCloseEvent* event) {
-  if (game_.FormClose()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (game_.flow.queryClose()) {
     event->accept();
   } else {
     event->ignore();
   }
 }
 
-void QtMainWindow::typeIntoGame(const std::string& keys) {
-  for (const char key : keys) game_.FormKeyPress(key);
+void MainWindow::typeIntoGame(const std::string& keys) {
+  for (const char key : keys) game_.keyTyped(key);
 }
 
 }  // namespace corvane

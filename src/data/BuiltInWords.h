@@ -14,6 +14,6 @@ inline constexpr std::size_t kBuiltInWordCount = 1763;
 extern const std::array<std::string_view, kBuiltInWordCount> kBuiltInWords;
 
 // Empties the list and fills it with the built-in words in table order.
-void FillBuiltInWords(TWordList& list);
+void fillBuiltInWords(WordList& list);
 
 }  // namespace corvane

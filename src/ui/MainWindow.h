@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/TMainForm.h"
+#include "engine/Game.h"
 #include "toolkit/Random.h"
 #include "ui/FieldView.h"
 #include "ui/QImageCanvas.h"
@@ -25,13 +25,13 @@ namespace corvane {
 //
 // The window, its menus and the game's dialogs are shown at a whole-number
 // zoom; in full screen the field sits in the middle of the window colour.
-class QtMainWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
   // Without a zoom the window takes one that suits its screen; without a
   // seed the game's random draws start from the time of day.
-  explicit QtMainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
+  explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
 
-  TMainForm& game() { return game_; }
+  Game& game() { return game_; }
   FieldView& fieldView() { return *view_; }
 
  protected:
@@ -61,7 +61,7 @@ class QtMainWindow : public QMainWindow {
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
   Random random_;
-  TMainForm game_;
+  Game game_;
   FieldView* view_;
   // The zoom to go back to when full screen ends.
   int windowedZoom_ = 1;

@@ -13,23 +13,23 @@ namespace corvane {
 // The stage selection dialog: six start stages in one group and OK. The
 // selection belongs to the game and outlives the dialog's showings; OK
 // makes it the start stage, the close box leaves the start stage alone.
-class TfmSelectStage : public QDialog {
+class StageDialog : public QDialog {
  public:
-  TfmSelectStage(StageSelection& selection, std::function<void()> startStageChosen, QWidget* parent);
+  StageDialog(StageSelection& selection, std::function<void()> startStageChosen, QWidget* parent);
 
   // Shows the current selection and waits until OK, Enter or the close box.
   void showModal();
 
-  QRadioButton& stageButton(int choice) { return *rb[static_cast<std::size_t>(choice - 1)]; }
-  QPushButton& okButton() { return *btOk; }
+  QRadioButton& stageButton(int choice) { return *stageButtons_[static_cast<std::size_t>(choice - 1)]; }
+  QPushButton& okButton() { return *okButton_; }
 
  private:
-  void btOkClick();
+  void acceptStage();
 
   StageSelection& selection_;
   std::function<void()> startStageChosen_;
-  QPushButton* btOk;
-  std::array<QRadioButton*, StageSelection::kChoices> rb{};
+  QPushButton* okButton_;
+  std::array<QRadioButton*, StageSelection::kChoices> stageButtons_{};
 };
 
 }  // namespace corvane

@@ -11,15 +11,15 @@ namespace {
 class DropTick : public GameFixture {
  protected:
   void SetUp() override {
-    create();
+    startUp();
     newGame();
-    game.tmProduce.setEnabled(false);
-    state.WordList = {"wxyz"};
+    game.produceTimer.setEnabled(false);
+    state.words = {"wxyz"};
   }
-  void tick() { game.tmDrop.fire(); }
+  void tick() { game.dropTimer.fire(); }
   void setPoints(int slot, std::array<std::uint16_t, 7> points, std::uint8_t next) {
-    state.slot(slot).DropPoints = points;
-    state.slot(slot).NextDrop = next;
+    state.slot(slot).dropPoints = points;
+    state.slot(slot).nextDrop = next;
   }
   static constexpr std::array<std::uint16_t, 7> kDropperPoints{0, 152, 304, 456, 608, 760, 792};
 };
@@ -28,128 +28,128 @@ TEST_F(DropTick, NothingToMoveDoesNothing) {
   canvas.clear();
   tick();
   EXPECT_TRUE(canvas.texts().empty());
-  EXPECT_EQ(state.FirstLive, 1);
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_EQ(state.firstLive, 1);
+  EXPECT_TRUE(game.dropTimer.enabled());
 }
 
 TEST_F(DropTick, ARightDropperReleasesBetweenItsPoints) {
   const int dropper = place("droppers10", kRightDropper, 150, 40, 3.5);
   setPoints(dropper, kDropperPoints, 1);
   tick();
-  EXPECT_EQ(state.slot(dropper).NextDrop, 2);
-  ASSERT_EQ(state.NextSlot, dropper + 2);
-  EXPECT_EQ(state.StageTotal, 21);
-  const TDropWord& released = state.slot(dropper + 1);
-  EXPECT_TRUE(isFaller(released.Kind));
-  EXPECT_EQ(released.X, 152);
-  EXPECT_EQ(released.Y, 40);
-  EXPECT_EQ(released.Text.size(), 3u) << "a 10-letter right dropper allows 3 letters";
+  EXPECT_EQ(state.slot(dropper).nextDrop, 2);
+  ASSERT_EQ(state.nextSlot, dropper + 2);
+  EXPECT_EQ(state.stageTotal, 21);
+  const DropWord& released = state.slot(dropper + 1);
+  EXPECT_TRUE(isFaller(released.kind));
+  EXPECT_EQ(released.x, 152);
+  EXPECT_EQ(released.y, 40);
+  EXPECT_EQ(released.text.size(), 3u) << "a 10-letter right dropper allows 3 letters";
 }
 
 TEST_F(DropTick, ADropperPastTwoPointsReleasesNothingAndWalksOnePointPerTick) {
   const int dropper = place("dropper", kRightDropper, 300, 40, 10);  // 310: past 152 and 304
   setPoints(dropper, kDropperPoints, 1);
   tick();
-  EXPECT_EQ(state.slot(dropper).NextDrop, 2);
-  EXPECT_EQ(state.NextSlot, dropper + 1);
+  EXPECT_EQ(state.slot(dropper).nextDrop, 2);
+  EXPECT_EQ(state.nextSlot, dropper + 1);
   tick();  // 320 lies between 304 and 456
-  EXPECT_EQ(state.slot(dropper).NextDrop, 3);
-  EXPECT_EQ(state.NextSlot, dropper + 2);
+  EXPECT_EQ(state.slot(dropper).nextDrop, 3);
+  EXPECT_EQ(state.nextSlot, dropper + 2);
 }
 
 TEST_F(DropTick, ALeftDropperReleasesWhereItEnds) {
   const int dropper = place("ninechars", kLeftDropper, 302, 40, 1);  // rounded X 301
   setPoints(dropper, kDropperPoints, 2);
   tick();
-  ASSERT_EQ(state.NextSlot, dropper + 2);
-  EXPECT_EQ(state.slot(dropper + 1).Text.size(), 4u);
-  EXPECT_EQ(state.slot(dropper + 1).X, 336);
-  EXPECT_EQ(state.slot(dropper).NextDrop, 1);
+  ASSERT_EQ(state.nextSlot, dropper + 2);
+  EXPECT_EQ(state.slot(dropper + 1).text.size(), 4u);
+  EXPECT_EQ(state.slot(dropper + 1).x, 336);
+  EXPECT_EQ(state.slot(dropper).nextDrop, 1);
 }
 
 TEST_F(DropTick, AReleaseNeverSticksOutOfTheField) {
   const int dropper = place("ab", kLeftDropper, 6, 40, 1);  // leftmost cell, word longer than it
   setPoints(dropper, {0, 8, 304, 456, 608, 760, 792}, 1);
   tick();
-  ASSERT_EQ(state.NextSlot, dropper + 2);
-  EXPECT_EQ(state.slot(dropper + 1).X, 0);
+  ASSERT_EQ(state.nextSlot, dropper + 2);
+  EXPECT_EQ(state.slot(dropper + 1).x, 0);
 }
 
 TEST_F(DropTick, ARiserLaunchesOneDropperPerTick) {
   const int riser = place("risers", kRiser, 300, 70, 30);  // to 40: above points 60 and 50
   setPoints(riser, {0, 20, 50, 60, 90, 0, 0}, 3);
   tick();
-  EXPECT_EQ(state.NextSlot, riser + 2);
-  EXPECT_EQ(state.slot(riser).NextDrop, 2);
-  const TDropWord& launched = state.slot(riser + 1);
-  EXPECT_TRUE(launched.Kind == kRightDropper || launched.Kind == kLeftDropper);
-  EXPECT_EQ(launched.Y, 40);
+  EXPECT_EQ(state.nextSlot, riser + 2);
+  EXPECT_EQ(state.slot(riser).nextDrop, 2);
+  const DropWord& launched = state.slot(riser + 1);
+  EXPECT_TRUE(launched.kind == kRightDropper || launched.kind == kLeftDropper);
+  EXPECT_EQ(launched.y, 40);
   tick();  // at 10 it is above 50 too: the second launch comes a tick later
-  EXPECT_EQ(state.NextSlot, riser + 3);
-  EXPECT_EQ(state.slot(riser).NextDrop, 1);
+  EXPECT_EQ(state.nextSlot, riser + 3);
+  EXPECT_EQ(state.slot(riser).nextDrop, 1);
   tick();  // at -20 nothing passes any more
-  EXPECT_EQ(state.NextSlot, riser + 3);
+  EXPECT_EQ(state.nextSlot, riser + 3);
 }
 
 TEST_F(DropTick, AnEscapedTargetFallerReleasesTheLockAndWearsTheGround) {
   const int faller = place("wolf", kFaller, 80, 468, 1);
-  game.FormKeyPress('w');
-  ASSERT_EQ(state.Target, faller);
+  game.keyTyped('w');
+  ASSERT_EQ(state.target, faller);
   tick();
-  EXPECT_EQ(state.slot(faller).Kind, kGone);
-  EXPECT_EQ(state.Target, 0);
-  EXPECT_EQ(state.TypedCount, 0);
-  EXPECT_EQ(state.TargetPriority, 0);
-  EXPECT_EQ(state.Escapes, 1);
+  EXPECT_EQ(state.slot(faller).kind, kGone);
+  EXPECT_EQ(state.target, 0);
+  EXPECT_EQ(state.typedCount, 0);
+  EXPECT_EQ(state.targetPriority, 0);
+  EXPECT_EQ(state.escapes, 1);
   EXPECT_EQ(desktop.beeps, 1);
-  for (int cell = 11; cell <= 14; ++cell) EXPECT_EQ(state.Ground[cell], 0);
-  EXPECT_EQ(state.Ground[10], 1);
-  EXPECT_EQ(state.Ground[15], 1);
+  for (int cell = 11; cell <= 14; ++cell) EXPECT_EQ(state.ground[cell], 0);
+  EXPECT_EQ(state.ground[10], 1);
+  EXPECT_EQ(state.ground[15], 1);
 
   place("wasp", kFaller, 80, 469, 0);
   tick();
   EXPECT_EQ(desktop.beeps, 1) << "landing on destroyed cells makes no sound";
-  EXPECT_EQ(state.Escapes, 2);
+  EXPECT_EQ(state.escapes, 2);
 }
 
 TEST_F(DropTick, OtherKindsEscapeWithoutTouchingTheGround) {
   place("glide", kLeftGlider, 0.5, 100, 1);
   place("rise", kRiser, 100, -7.5, 1);
   tick();
-  EXPECT_EQ(state.Escapes, 2);
+  EXPECT_EQ(state.escapes, 2);
   EXPECT_EQ(desktop.beeps, 0);
-  for (int cell = 1; cell <= TGround::kCells; ++cell) EXPECT_EQ(state.Ground[cell], 1);
+  for (int cell = 1; cell <= Ground::kCells; ++cell) EXPECT_EQ(state.ground[cell], 1);
 }
 
 TEST_F(DropTick, TheLastGroundCellEndsTheGameAtOnce) {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) state.Ground[cell] = cell == 40 ? 1 : 0;
+  for (int cell = 1; cell <= Ground::kCells; ++cell) state.ground[cell] = cell == 40 ? 1 : 0;
   place("dive", kFaller, 312, 470, 1);
   place("zero", kRightGlider, 780, 100, 100);
   tick();
-  EXPECT_EQ(state.Escapes, 0) << "the last word is not counted";
-  EXPECT_FALSE(game.tmDrop.enabled());
+  EXPECT_EQ(state.escapes, 0) << "the last word is not counted";
+  EXPECT_FALSE(game.dropTimer.enabled());
   EXPECT_EQ(desktop.messages.back().rfind("Game over!", 0), 0u);
-  EXPECT_EQ(state.Scores.ScoreCount, 1);
+  EXPECT_EQ(game.highScores.table().count, 1);
 }
 
 TEST_F(DropTick, AStageEndsWhenEveryWordIsGone) {
-  state.StageTotal = 2;
+  state.stageTotal = 2;
   const int first = place("left", kLeftGlider, 0.5, 100, 1);
   const int second = place("right", kFaller, 200, 100, 1);
   tick();
-  EXPECT_EQ(state.FirstLive, second);
-  state.slot(second).Kind = kGone;
+  EXPECT_EQ(state.firstLive, second);
+  state.slot(second).kind = kGone;
   tick();
-  EXPECT_EQ(state.slot(first).Kind, kEmptySlot) << "the next stage empties the slots";
-  EXPECT_EQ(state.CurrentStage, 2);
+  EXPECT_EQ(state.slot(first).kind, kEmptySlot) << "the next stage empties the slots";
+  EXPECT_EQ(state.currentStage, 2);
   EXPECT_EQ(desktop.messages.back(), "Stage 2");
-  EXPECT_TRUE(game.tmDrop.enabled());
+  EXPECT_TRUE(game.dropTimer.enabled());
 }
 
 TEST_F(DropTick, TheTargetIsDrawnWithItsTypedPartAfterTheMove) {
   place("moth", kFaller, 80, 100, 2);
-  game.FormKeyPress('m');
-  game.FormKeyPress('o');
+  game.keyTyped('m');
+  game.keyTyped('o');
   canvas.clear();
   tick();
   ASSERT_GE(canvas.texts().size(), 2u);
@@ -165,10 +165,10 @@ TEST_F(DropTick, TheTargetIsDrawnWithItsTypedPartAfterTheMove) {
 TEST_F(DropTick, NoReleaseOnceTheSlotsAreFull) {
   const int dropper = place("droppers10", kRightDropper, 150, 40, 3.5);
   setPoints(dropper, kDropperPoints, 1);
-  state.StageTotal = GameState::kStageSlots;
+  state.stageTotal = GameState::kStageSlots;
   tick();
-  EXPECT_EQ(state.NextSlot, dropper + 1);
-  EXPECT_EQ(state.slot(dropper).NextDrop, 2) << "the point is used up all the same";
+  EXPECT_EQ(state.nextSlot, dropper + 1);
+  EXPECT_EQ(state.slot(dropper).nextDrop, 2) << "the point is used up all the same";
 }
 
 // What droppers and risers release, from exact draws: the released word's
@@ -178,15 +178,15 @@ class ReleaseDraws : public ScriptedGameFixture {
   void SetUp() override {
     // Faller speed 2.0, dropper speed 1.6.
     startStage({20, 200, 0, 170, 5, 160, 0, 1000});
-    game.tmProduce.setEnabled(false);
+    game.produceTimer.setEnabled(false);
   }
-  void tick() { game.tmDrop.fire(); }
+  void tick() { game.dropTimer.fire(); }
   // A dropper or riser standing still at (x, y), at its drop point `next`.
   int placeParent(const std::string& text, std::uint8_t kind, double x, double y,
                   std::array<std::uint16_t, 7> points, std::uint8_t next, double speed = 0) {
     const int slot = place(text, kind, x, y, speed);
-    state.slot(slot).DropPoints = points;
-    state.slot(slot).NextDrop = next;
+    state.slot(slot).dropPoints = points;
+    state.slot(slot).nextDrop = next;
     return slot;
   }
   // The drop points a launched dropper draws, the highest of their ranges.
@@ -216,9 +216,9 @@ TEST_F(ReleaseDraws, DropPointsPassOnlyWhenStrictlyBeyond) {
       {kRiser, 300, 60, 3, false, 3},        {kRiser, 300, 59, 3, true, 2},
   };
   for (const auto& c : cases) {
-    state.FirstLive = state.NextSlot = 1;
-    state.StageTotal = 20;
-    state.WordList = {"wxyz"};
+    state.firstLive = state.nextSlot = 1;
+    state.stageTotal = 20;
+    state.words = {"wxyz"};
     const int parent =
         placeParent("abcdefgh", c.kind, c.x, c.y, c.kind == kRiser ? kRiserPoints : kDropperPoints, c.next);
     if (c.releases) {
@@ -227,9 +227,9 @@ TEST_F(ReleaseDraws, DropPointsPassOnlyWhenStrictlyBeyond) {
       if (c.kind == kRiser) queue(launchedPoints());
     }
     tick();
-    EXPECT_EQ(state.NextSlot, parent + (c.releases ? 2 : 1)) << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
-    EXPECT_EQ(state.StageTotal, c.releases ? 21 : 20);
-    EXPECT_EQ(state.slot(parent).NextDrop, c.nextAfter) << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
+    EXPECT_EQ(state.nextSlot, parent + (c.releases ? 2 : 1)) << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
+    EXPECT_EQ(state.stageTotal, c.releases ? 21 : 20);
+    EXPECT_EQ(state.slot(parent).nextDrop, c.nextAfter) << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
     EXPECT_EQ(script.report(), "") << "kind " << int(c.kind) << " at " << c.x << "," << c.y;
     script.reset();
   }
@@ -265,19 +265,19 @@ TEST_F(ReleaseDraws, AReleasedWordIsCutToItsParentsLengthAndPlacedByIt) {
       {kRiser, "abcdefg", 301, 40, 3, "wxy", 0.1, "wxy", 325, 40},
   };
   for (const auto& c : cases) {
-    state.FirstLive = state.NextSlot = 1;
-    state.WordList = {c.listWord};
+    state.firstLive = state.nextSlot = 1;
+    state.words = {c.listWord};
     const int parent =
         placeParent(c.parent, c.kind, c.x, c.y, c.kind == kRiser ? kRiserPoints : kDropperPoints, c.next);
     queueListWord();
     queue({drawReal(c.kindDraw)});
     if (c.kind == kRiser) queue(launchedPoints());
     tick();
-    ASSERT_EQ(state.NextSlot, parent + 2) << c.parent;
-    const TDropWord& released = state.slot(parent + 1);
-    EXPECT_EQ(released.Text, c.text) << c.parent;
-    EXPECT_EQ(released.X, c.releasedX) << c.parent;
-    EXPECT_EQ(released.Y, c.releasedY) << c.parent;
+    ASSERT_EQ(state.nextSlot, parent + 2) << c.parent;
+    const DropWord& released = state.slot(parent + 1);
+    EXPECT_EQ(released.text, c.text) << c.parent;
+    EXPECT_EQ(released.x, c.releasedX) << c.parent;
+    EXPECT_EQ(released.y, c.releasedY) << c.parent;
     EXPECT_EQ(script.report(), "") << c.parent;
     script.reset();
   }
@@ -300,8 +300,8 @@ TEST_F(ReleaseDraws, AReleasedWordsKindAndSpeedComeFromItsDraws) {
       {kRiser, {drawReal(0.5)}, kLeftDropper, 1.6},
   };
   for (const auto& c : cases) {
-    state.FirstLive = state.NextSlot = 1;
-    state.WordList = {"wxyz"};
+    state.firstLive = state.nextSlot = 1;
+    state.words = {"wxyz"};
     const bool riser = c.parentKind == kRiser;
     const std::uint8_t next = riser ? 3 : c.parentKind == kRightDropper ? 1 : 2;
     const int parent =
@@ -310,9 +310,9 @@ TEST_F(ReleaseDraws, AReleasedWordsKindAndSpeedComeFromItsDraws) {
     queue(c.draws);
     if (riser) queue(launchedPoints());
     tick();
-    ASSERT_EQ(state.NextSlot, parent + 2) << "kind " << int(c.kind);
-    EXPECT_EQ(state.slot(parent + 1).Kind, c.kind);
-    EXPECT_DOUBLE_EQ(state.slot(parent + 1).Speed, c.speed) << "kind " << int(c.kind);
+    ASSERT_EQ(state.nextSlot, parent + 2) << "kind " << int(c.kind);
+    EXPECT_EQ(state.slot(parent + 1).kind, c.kind);
+    EXPECT_DOUBLE_EQ(state.slot(parent + 1).speed, c.speed) << "kind " << int(c.kind);
     EXPECT_EQ(script.report(), "") << "kind " << int(c.kind);
     script.reset();
   }
@@ -345,12 +345,12 @@ TEST_F(ReleaseDraws, AReleaseOnAWordOfItsKindIsRefusedAndItsPointUsedUp) {
       {riser, kRightDropper, 330, 45, false}, {riser, kLeftDropper, 300, 40, true},
   };
   for (const auto& c : cases) {
-    state.FirstLive = state.NextSlot = 1;
-    state.StageTotal = 20;
-    state.WordList = {"wxyz"};
+    state.firstLive = state.nextSlot = 1;
+    state.stageTotal = 20;
+    state.words = {"wxyz"};
     // A dropper in the way stands past its last point, releasing nothing.
     const int inTheWay = place("abc", c.kind, c.x, c.y);
-    state.slot(inTheWay).NextDrop = c.kind == kRightDropper ? 6 : 0;
+    state.slot(inTheWay).nextDrop = c.kind == kRightDropper ? 6 : 0;
     const Parent& p = c.parent;
     const int parent =
         placeParent(p.text, p.kind, p.x, 40, p.kind == kRiser ? kRiserPoints : kDropperPoints, p.next);
@@ -360,26 +360,26 @@ TEST_F(ReleaseDraws, AReleaseOnAWordOfItsKindIsRefusedAndItsPointUsedUp) {
     tick();
     const std::string what = "kind " + std::to_string(c.kind) + " at " + std::to_string(c.x) + "," +
                              std::to_string(c.y) + " before kind " + std::to_string(p.kind);
-    EXPECT_EQ(state.NextSlot, parent + (c.released ? 2 : 1)) << what;
-    EXPECT_EQ(state.StageTotal, c.released ? 21 : 20) << what;
-    EXPECT_EQ(state.slot(parent).NextDrop, p.nextAfter) << what;
+    EXPECT_EQ(state.nextSlot, parent + (c.released ? 2 : 1)) << what;
+    EXPECT_EQ(state.stageTotal, c.released ? 21 : 20) << what;
+    EXPECT_EQ(state.slot(parent).nextDrop, p.nextAfter) << what;
     EXPECT_EQ(script.report(), "") << what;
     script.reset();
   }
 }
 
 TEST_F(ReleaseDraws, ADropperReleasesInTheTickItLeavesTheField) {
-  state.WordList = {"wxyz"};
+  state.words = {"wxyz"};
   const int dropper = placeParent("abcd", kRightDropper, 759, 40, kDropperPoints, 5, 1.6);  // to 760.6
   queueListWord();
   queue({drawReal(0.9)});
   tick();
-  ASSERT_EQ(state.NextSlot, dropper + 2);
-  EXPECT_EQ(state.slot(dropper + 1).Text, "wxy");
-  EXPECT_EQ(state.slot(dropper + 1).X, 760);
-  EXPECT_EQ(state.slot(dropper).Kind, kGone);
-  EXPECT_EQ(state.slot(dropper).NextDrop, 6);
-  EXPECT_EQ(state.Escapes, 1);
+  ASSERT_EQ(state.nextSlot, dropper + 2);
+  EXPECT_EQ(state.slot(dropper + 1).text, "wxy");
+  EXPECT_EQ(state.slot(dropper + 1).x, 760);
+  EXPECT_EQ(state.slot(dropper).kind, kGone);
+  EXPECT_EQ(state.slot(dropper).nextDrop, 6);
+  EXPECT_EQ(state.escapes, 1);
 }
 
 }  // namespace

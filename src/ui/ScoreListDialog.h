@@ -11,22 +11,22 @@ namespace corvane {
 
 // The score list dialog: the high-score table drawn on a see-through image,
 // and an OK button.
-class TfmScore : public QDialog {
+class ScoreListDialog : public QDialog {
  public:
-  explicit TfmScore(QWidget* parent);
+  explicit ScoreListDialog(QWidget* parent);
 
   // Draws the table and shows the dialog until OK, Enter or the close box.
   void showModal(const ScoreTable& scores);
 
   const QImage& drawing() const { return canvas_.image(); }
-  QPushButton& okButton() { return *btOk; }
+  QPushButton& okButton() { return *okButton_; }
 
  private:
-  void FormActivate(const ScoreTable& scores);
+  void drawTable(const ScoreTable& scores);
 
   QImageCanvas canvas_;
-  SeeThroughImage* Image1;
-  QPushButton* btOk;
+  SeeThroughImage* tableImage_;
+  QPushButton* okButton_;
 };
 
 }  // namespace corvane

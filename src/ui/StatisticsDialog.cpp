@@ -1,4 +1,4 @@
-#include "ui/TfmStatistics.h"
+#include "ui/StatisticsDialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,9 +19,9 @@ const QStringList kColumns = {QStringLiteral("Stage"), QStringLiteral("Words typ
                               QStringLiteral("WPM"), QStringLiteral("Accuracy")};
 
 // A read-only table as wide as its columns and a few rows high.
-class StageTable : public QTableWidget {
+class StatisticsTable : public QTableWidget {
  public:
-  explicit StageTable(QWidget* parent) : QTableWidget(0, static_cast<int>(kColumns.size()), parent) {
+  explicit StatisticsTable(QWidget* parent) : QTableWidget(0, static_cast<int>(kColumns.size()), parent) {
     setHorizontalHeaderLabels(kColumns);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -64,70 +64,70 @@ void setRow(QTableWidget& table, int row, const QString& name, const StageStatis
 
 }  // namespace
 
-TfmStatistics::TfmStatistics(QWidget* parent)
+StatisticsDialog::StatisticsDialog(QWidget* parent)
     : QDialog(parent),
-      lbNoGame(new QLabel(QStringLiteral("No game has been played yet.\nStart one with New Game (F2), and how it "
+      noGameLabel_(new QLabel(QStringLiteral("No game has been played yet.\nStart one with New Game (F2), and how it "
                                          "goes shows here, stage by stage."),
                           this)),
-      tbStages(new StageTable(this)),
-      Chart1(new StatisticsChart(this)),
-      btOk(new QPushButton(QStringLiteral("OK"), this)) {
+      stageTable_(new StatisticsTable(this)),
+      chart_(new StatisticsChart(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("Statistics"));
   giveDialogLook(*this);
-  lbNoGame->setAlignment(Qt::AlignCenter);
-  btOk->setDefault(true);
-  connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+  noGameLabel_->setAlignment(Qt::AlignCenter);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(btOk);
+  buttons->addWidget(okButton_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lbNoGame, 1);
-  layout->addWidget(tbStages, 1, Qt::AlignHCenter);
-  layout->addWidget(Chart1, 2);
+  layout->addWidget(noGameLabel_, 1);
+  layout->addWidget(stageTable_, 1, Qt::AlignHCenter);
+  layout->addWidget(chart_, 2);
   layout->addLayout(buttons);
 }
 
-void TfmStatistics::showModal(const TypingStatistics& statistics) {
-  FormActivate(statistics);
+void StatisticsDialog::showModal(const TypingStatistics& statistics) {
+  showGame(statistics);
   exec();
 }
 
 // The dialog shows either the game or the line that there is none yet.
-void TfmStatistics::FormActivate(const TypingStatistics& statistics) {
+void StatisticsDialog::showGame(const TypingStatistics& statistics) {
   const bool played = !statistics.stages().empty();
-  lbNoGame->setVisible(!played);
-  tbStages->setVisible(played);
-  Chart1->setVisible(played);
+  noGameLabel_->setVisible(!played);
+  stageTable_->setVisible(played);
+  chart_->setVisible(played);
   fillTable(statistics);
-  Chart1->setStages(statistics.stages());
-  btOk->setFocus();
+  chart_->setStages(statistics.stages());
+  okButton_->setFocus();
 }
 
 // The font may have grown with the window's zoom since the last showing.
-void TfmStatistics::showEvent(QShowEvent* event) {
+void StatisticsDialog::showEvent(QShowEvent* event) {
   const int em = fontMetrics().height();
   layout()->setContentsMargins(em, em, em, em);
   layout()->setSpacing(em / 2);
-  tbStages->resizeColumnsToContents();
-  tbStages->resizeRowsToContents();
+  stageTable_->resizeColumnsToContents();
+  stageTable_->resizeRowsToContents();
   layout()->activate();
   resize(sizeHint());
   QDialog::showEvent(event);
 }
 
-void TfmStatistics::fillTable(const TypingStatistics& statistics) {
+void StatisticsDialog::fillTable(const TypingStatistics& statistics) {
   const auto& stages = statistics.stages();
   const int stageRows = static_cast<int>(stages.size());
-  tbStages->setRowCount(stageRows == 0 ? 0 : stageRows + 1);
+  stageTable_->setRowCount(stageRows == 0 ? 0 : stageRows + 1);
   if (stageRows == 0) return;
   for (int row = 0; row < stageRows; ++row) {
     const StageStatistics& stage = stages[static_cast<std::size_t>(row)];
-    setRow(*tbStages, row, QString::number(stage.stage), stage, false);
+    setRow(*stageTable_, row, QString::number(stage.stage), stage, false);
   }
-  setRow(*tbStages, stageRows, QStringLiteral("Total"), statistics.total(), true);
-  tbStages->scrollToTop();
+  setRow(*stageTable_, stageRows, QStringLiteral("Total"), statistics.total(), true);
+  stageTable_->scrollToTop();
 }
 
 }  // namespace corvane

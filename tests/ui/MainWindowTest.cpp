@@ -8,13 +8,13 @@
 #include <QMenuBar>
 
 #include "../engine/MainMenuTable.h"
-#include "ui/QtMainWindow.h"
+#include "ui/MainWindow.h"
 
 namespace corvane {
 namespace {
 
-TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
-  QtMainWindow window;
+TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
+  MainWindow window;
 
   EXPECT_EQ(window.windowTitle(), "QEL's Corvane     Version 1.01");
   EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
@@ -29,8 +29,8 @@ TEST(QtMainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   EXPECT_EQ(menus.at(3)->text(), "&Help");
 }
 
-TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
-  QtMainWindow window;
+TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
+  MainWindow window;
   const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
@@ -45,9 +45,9 @@ TEST(QtMainWindow, PlacesTheStatusLabelsAboveTheField) {
     EXPECT_FALSE(font.italic()) << i;
   }
 
-  window.game().lbScore.setCaption("Score: 1234");
-  window.game().lbScore.setFontColor(rgb(1, 2, 3));
-  window.game().lbScore.show();
+  window.game().status.scoreLabel.setText("Score: 1234");
+  window.game().status.scoreLabel.setFontColor(rgb(1, 2, 3));
+  window.game().status.scoreLabel.show();
   EXPECT_EQ(labels.at(0)->text(), "Score: 1234");
   EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
   EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));
@@ -67,23 +67,23 @@ void flatten(const QList<QAction*>& actions, int depth, std::vector<Entry>& out)
   }
 }
 
-TEST(QtMainWindow, ItsMenuBarShowsTheWholeMainMenu) {
-  QtMainWindow window(1);
+TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
+  MainWindow window(1);
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const testing::MenuRow& row = testing::kMainMenuAtStart[i];
     const auto& [depth, action] = entries[i];
-    EXPECT_EQ(depth, row.depth) << row.caption;
-    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), row.caption);
+    EXPECT_EQ(depth, row.depth) << row.text;
+    EXPECT_EQ(action->isSeparator() ? "-" : action->text().toStdString(), row.text);
     QStringList keys;
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::PortableText);
     QStringList expected;
     for (const std::string& key : row.keys) expected << QString::fromStdString(key);
-    EXPECT_EQ(keys, expected) << row.caption;
-    EXPECT_EQ(action->isEnabled(), row.enabled) << row.caption;
-    EXPECT_EQ(action->isChecked(), row.checked) << row.caption;
+    EXPECT_EQ(keys, expected) << row.text;
+    EXPECT_EQ(action->isEnabled(), row.enabled) << row.text;
+    EXPECT_EQ(action->isChecked(), row.checked) << row.text;
   }
 }
 

@@ -1,5 +1,5 @@
 // The built-in table holds 1,763 distinct lowercase words and compounds in
-// the order of their letters with the promised lengths, and FillBuiltInWords
+// the order of their letters with the promised lengths, and fillBuiltInWords
 // replaces whatever a list held with exactly that table.
 #include <gtest/gtest.h>
 
@@ -10,34 +10,34 @@
 #include <string>
 #include <string_view>
 
-#include "data/WordsContentUnit.h"
+#include "data/BuiltInWords.h"
 
 namespace corvane {
 namespace {
 
-std::string LettersOf(std::string_view word) {
+std::string lettersOf(std::string_view word) {
   std::string letters;
   std::ranges::remove_copy(word, std::back_inserter(letters), '-');
   return letters;
 }
 
-bool IsWellFormed(std::string_view word) {
+bool isWellFormed(std::string_view word) {
   const bool allowed =
       std::ranges::all_of(word, [](char c) { return c == '-' || (c >= 'a' && c <= 'z'); });
   return allowed && !word.empty() && word.front() != '-' && word.back() != '-' &&
          word.find("--") == std::string_view::npos;
 }
 
-TEST(WordsContentUnitTest, TableKeepsItsShapeAndFillsAListInTableOrder) {
+TEST(BuiltInWords, TableKeepsItsShapeAndFillsAListInTableOrder) {
   std::map<std::size_t, int> hyphenCounts;
   std::map<std::size_t, int> lengthCounts;
   std::set<char> initials;
   for (std::size_t i = 0; i < kBuiltInWords.size(); ++i) {
     const std::string_view word = kBuiltInWords[i];
-    EXPECT_TRUE(IsWellFormed(word)) << "entry " << i << ": \"" << word << '"';
+    EXPECT_TRUE(isWellFormed(word)) << "entry " << i << ": \"" << word << '"';
     // Strictly rising letters also mean no two entries share their letters.
     if (i > 0) {
-      EXPECT_LT(LettersOf(kBuiltInWords[i - 1]), LettersOf(word)) << "entry " << i;
+      EXPECT_LT(lettersOf(kBuiltInWords[i - 1]), lettersOf(word)) << "entry " << i;
     }
     ++hyphenCounts[static_cast<std::size_t>(std::ranges::count(word, '-'))];
     ++lengthCounts[word.size()];
@@ -58,8 +58,8 @@ TEST(WordsContentUnitTest, TableKeepsItsShapeAndFillsAListInTableOrder) {
   EXPECT_EQ(kBuiltInWords[2], "aboard");
   EXPECT_EQ(kBuiltInWords.back(), "zone");
 
-  TWordList list{"left", "over", "from", "01.txt"};
-  FillBuiltInWords(list);
+  WordList list{"left", "over", "from", "01.txt"};
+  fillBuiltInWords(list);
   ASSERT_EQ(list.size(), std::size_t{1763});
   EXPECT_TRUE(std::ranges::equal(list, kBuiltInWords));
 }

@@ -14,30 +14,30 @@ namespace corvane {
 // The statistics dialog: how the last game, or the running one, went stage
 // by stage, as a table with a total row and as a chart. It only shows what
 // it is given; nothing is kept.
-class TfmStatistics : public QDialog {
+class StatisticsDialog : public QDialog {
  public:
-  explicit TfmStatistics(QWidget* parent);
+  explicit StatisticsDialog(QWidget* parent);
 
   // Fills the table and the chart and shows the dialog until OK, Enter,
   // Escape or the close box.
   void showModal(const TypingStatistics& statistics);
 
-  const QTableWidget& table() const { return *tbStages; }
-  const StatisticsChart& chart() const { return *Chart1; }
-  const QLabel& noGameLabel() const { return *lbNoGame; }
-  QPushButton& okButton() { return *btOk; }
+  const QTableWidget& table() const { return *stageTable_; }
+  const StatisticsChart& chart() const { return *chart_; }
+  const QLabel& noGameLabel() const { return *noGameLabel_; }
+  QPushButton& okButton() { return *okButton_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormActivate(const TypingStatistics& statistics);
+  void showGame(const TypingStatistics& statistics);
   void fillTable(const TypingStatistics& statistics);
 
-  QLabel* lbNoGame;
-  QTableWidget* tbStages;
-  StatisticsChart* Chart1;
-  QPushButton* btOk;
+  QLabel* noGameLabel_;
+  QTableWidget* stageTable_;
+  StatisticsChart* chart_;
+  QPushButton* okButton_;
 };
 
 }  // namespace corvane

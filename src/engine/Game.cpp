@@ -1,0 +1,89 @@
+#include "engine/Game.h"
+
+#include <exception>
+
+#include "engine/GameDialogs.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/RandomSource.h"
+
+namespace corvane {
+
+Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random)
+    : field(field),
+      highScores(desktop),
+      wordSource(state, settings, desktop, random),
+      settingsMenu(menu, settings),
+      pause(state, produceTimer, dropTimer, menu.pause),
+      flow(state, menu, status, produceTimer, dropTimer, field, desktop, dialogs, wordSource, highScores, statistics,
+           pause, stageSelection),
+      producer(state, wordSource, field, produceTimer, status, random),
+      mover(state, wordSource, producer, flow, field, dropTimer, statistics, desktop, random),
+      typing(state, settings, field, status, produceTimer, statistics, random),
+      desktop_(desktop),
+      dialogs_(dialogs),
+      random_(random) {
+  wireMenu();
+  wireTimers();
+}
+
+void Game::startUp() {
+  random_.seedFromClock();
+  guarded([this] {
+    if (!wordSource.load()) settingsMenu.refuseWordList();
+  });
+  guarded([this] { highScores.load(); });
+  flow.startUp();
+}
+
+void Game::keyTyped(char key) {
+  if (pause.isActive()) return;
+  guarded([this, key] { typing.keyTyped(key); });
+}
+
+void Game::guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    desktop_.showError(error.what());
+  }
+}
+
+void Game::wireMenu() {
+  const auto handle = [this](MenuItem& item, std::function<void()> handler) {
+    item.setHandler([this, handler = std::move(handler)] { guarded(handler); });
+  };
+  handle(menu.newGame, [this] { flow.newGame(); });
+  handle(menu.scoreList, [this] { flow.showScoreList(); });
+  handle(menu.closeGame, [this] { flow.closeGame(); });
+  handle(menu.pause, [this] { pause.toggle(); });
+  handle(menu.statistics, [this] { showStatistics(); });
+  handle(menu.exit, [this] { dialogs_.closeMainWindow(); });
+  handle(menu.selectStage, [this] { dialogs_.showStageSelection(); });
+  handle(menu.autoWords, [this] { settingsMenu.chooseWordOrigin(WordOrigin::List); });
+  handle(menu.randomWords, [this] { settingsMenu.chooseWordOrigin(WordOrigin::RandomStrings); });
+  handle(menu.amateur, [this] { settingsMenu.chooseLevel(Level::Amateur); });
+  handle(menu.professional, [this] { settingsMenu.chooseLevel(Level::Professional); });
+  handle(menu.meniac, [this] { settingsMenu.chooseLevel(Level::Meniac); });
+  handle(menu.qel, [this] { settingsMenu.chooseLevel(Level::Qel); });
+  handle(menu.help, [this] { showHelp(); });
+  handle(menu.about, [this] { dialogs_.showAbout(); });
+}
+
+void Game::wireTimers() {
+  produceTimer.setHandler([this] { guarded([this] { producer.produceTick(); }); });
+  dropTimer.setHandler([this] { guarded([this] { mover.dropTick(); }); });
+}
+
+void Game::showHelp() {
+  if (!desktop_.open("Vuriduved.adi")) desktop_.showMessage("Help file \"VurIDUved.adi\" not found!");
+}
+
+// The figures hold still while the player reads them.
+void Game::showStatistics() {
+  const bool wasRunning = !pause.isActive();
+  pause.begin();
+  dialogs_.showStatistics(statistics);
+  if (wasRunning && pause.isActive()) pause.resume();
+}
+
+}  // namespace corvane

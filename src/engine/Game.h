@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/GameFlow.h"
+#include "engine/GameSettings.h"
+#include "engine/GameState.h"
+#include "engine/HighScores.h"
+#include "engine/MainMenu.h"
+#include "engine/Pause.h"
+#include "engine/SettingsMenu.h"
+#include "engine/StageSelection.h"
+#include "engine/StatusLabels.h"
+#include "engine/Typing.h"
+#include "engine/TypingStatistics.h"
+#include "engine/WordMover.h"
+#include "engine/WordProducer.h"
+#include "engine/WordSource.h"
+#include "toolkit/Timer.h"
+
+namespace corvane {
+
+class Canvas;
+class Desktop;
+class GameDialogs;
+class RandomSource;
+
+// The game as the main window holds it: its menu, status labels and two
+// timers, the state of a game and the parts that play it, wired together.
+// Every menu command and timer tick goes to the part that handles it, and
+// a failure inside one is shown in the error box while the game goes on.
+// The game never paints or talks to the desktop itself: it draws on the
+// field's canvas, sets its labels, timers and menu items, and asks the
+// desktop and the dialogs; a backend (Qt in the real window, headless in
+// tests) shows all of that.
+class Game {
+ public:
+  Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random);
+
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Seeds the random source, reads the words and the high scores, and
+  // shows an empty field.
+  void startUp();
+  // A typed character in the game's code page; a paused game ignores it.
+  void keyTyped(char key);
+
+  GameState state;
+  GameSettings settings;
+  MainMenu menu;
+  StageSelection stageSelection;
+  StatusLabels status;
+  Timer produceTimer{40000};
+  Timer dropTimer{50};
+  TypingStatistics statistics;
+  Canvas& field;
+
+  HighScores highScores;
+  WordSource wordSource;
+  SettingsMenu settingsMenu;
+  Pause pause;
+  GameFlow flow;
+  WordProducer producer;
+  WordMover mover;
+  Typing typing;
+
+ private:
+  void guarded(const std::function<void()>& handler);
+  void wireMenu();
+  void wireTimers();
+  void showHelp();
+  void showStatistics();
+
+  Desktop& desktop_;
+  GameDialogs& dialogs_;
+  RandomSource& random_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+class Canvas;
+class Desktop;
+class GameDialogs;
+class HighScores;
+class Pause;
+class StageSelection;
+class Timer;
+class TypingStatistics;
+class WordSource;
+struct GameState;
+struct MainMenu;
+struct StatusLabels;
+
+// The flow of a game through its stages: New Game with the player's name,
+// the start of each stage with the summary and bonus of the one cleared,
+// game over with the result entered and saved at once, and closing the
+// window while results are still unsaved. It switches the timers, the
+// game's menu commands and the status labels to match, and shows its
+// messages and the score list while both timers are off.
+class GameFlow {
+ public:
+  GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer& produceTimer, Timer& dropTimer,
+           Canvas& field, Desktop& desktop, GameDialogs& dialogs, WordSource& words, HighScores& highScores,
+           TypingStatistics& statistics, Pause& pause, const StageSelection& stageSelection);
+
+  // After the words and the high scores are read: no player yet, stage 1,
+  // an empty field in its font.
+  void startUp();
+  void newGame();
+  void closeGame();
+  // Every word of the stage is gone: the next stage starts, or after the
+  // last one the game is won.
+  void finishStage();
+  void gameOver();
+  // The stage selection dialog's OK: its start stage becomes the current
+  // stage.
+  void applySelectedStage();
+  void showScoreList();
+  // Saves this run's unsaved results. When that fails the player chooses
+  // between quitting without them, trying again and staying; false when the
+  // player stays and the window stays open.
+  bool queryClose();
+
+ private:
+  void startStage(std::uint16_t stage);
+  void showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus);
+  void paintFieldBackground();
+  void readStageTable();
+
+  GameState& state_;
+  MainMenu& menu_;
+  StatusLabels& labels_;
+  Timer& produceTimer_;
+  Timer& dropTimer_;
+  Canvas& field_;
+  Desktop& desktop_;
+  GameDialogs& dialogs_;
+  WordSource& words_;
+  HighScores& highScores_;
+  TypingStatistics& statistics_;
+  Pause& pause_;
+  const StageSelection& stageSelection_;
+};
+
+// The bonus of a cleared stage: round(s^1.2 x r^(1/4) x 1000).
+std::uint32_t stageBonus(std::uint8_t stage, double hitRatio);
+
+}  // namespace corvane

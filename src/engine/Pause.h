@@ -1,0 +1,35 @@
+#pragma once
+
+namespace corvane {
+
+class MenuItem;
+class Timer;
+struct GameState;
+
+// A pause: a running stage stands still with both timers off, and goes on
+// with exactly the timers that ran. The Pause menu entry is checked while
+// it lasts. It touches the two timers and that entry.
+class Pause {
+ public:
+  Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem);
+
+  bool isActive() const { return active_; }
+  // The Pause command: pauses a running stage, resumes a paused one.
+  void toggle();
+  // Pauses a running stage; anything else, a paused stage included, stays
+  // as it is.
+  void begin();
+  void resume();
+  // The game ended: the pause is over, and the timers stay off.
+  void end();
+
+ private:
+  const GameState& state_;
+  Timer& produceTimer_;
+  Timer& dropTimer_;
+  MenuItem& pauseItem_;
+  bool active_ = false;
+  bool producingBefore_ = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+class Canvas;
+class RandomSource;
+class Timer;
+class TypingStatistics;
+struct DropWord;
+struct GameSettings;
+struct GameState;
+struct StatusLabels;
+
+// Typing and scoring: a first key locks the word of highest priority that
+// starts with it, matching keys advance it, any other key drops the lock.
+// A completed word leaves the field with its points and a hit, and a long
+// word of a harder kind rebuilds ground. It touches the target, the score,
+// the hits, the ground, the field, the score label and the statistics.
+class Typing {
+ public:
+  Typing(GameState& state, const GameSettings& settings, Canvas& field, StatusLabels& labels,
+         const Timer& produceTimer, TypingStatistics& statistics, RandomSource& random);
+
+  // One typed character in the game's code page; nothing between games.
+  void keyTyped(char key);
+
+ private:
+  // True when the key locked a word.
+  bool lockOnto(char key);
+  void completeTarget();
+  void completeOneLetterWord(int index);
+  // Takes a typed word off the field and counts the hit.
+  void retireTypedWord(DropWord& word);
+  int repairThreshold() const;
+
+  GameState& state_;
+  const GameSettings& settings_;
+  Canvas& field_;
+  StatusLabels& labels_;
+  const Timer& produceTimer_;
+  TypingStatistics& statistics_;
+  RandomSource& random_;
+};
+
+}  // namespace corvane

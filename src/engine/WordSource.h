@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/WordFileText.h"
+#include "data/WordList.h"
+#include "toolkit/TextLines.h"
+
+namespace corvane {
+
+class Desktop;
+class RandomSource;
+struct GameSettings;
+struct GameState;
+
+// The texts of new words: list words, from 01.txt or, where it cannot be
+// read or a stage fits none of its words, the built-in words; or random
+// strings at the chosen level. Never a text whose first character a word on
+// the field already has. It reads 01.txt into the game's word list, tells
+// the player what it left out, and reads the slots and the settings.
+class WordSource {
+ public:
+  WordSource(GameState& state, const GameSettings& settings, Desktop& desktop, RandomSource& random);
+
+  // Fills the game's word list from 01.txt, or with the built-in words when
+  // it cannot be read. False when no word of it can be used.
+  bool load();
+  // Each game tells the player again when a stage takes the built-in words.
+  void startGame() { toldOfBuiltInWords_ = false; }
+  // A stage that no word of the list fits takes the built-in words, which
+  // fit every stage, rather than stand empty.
+  void startStage(std::uint16_t stage);
+  // The next word's text; empty when twenty candidates were all refused.
+  std::string nextWord();
+
+  // Reads the bytes of the word file; a test may put a failing reader here.
+  std::function<std::optional<std::string>()> readWordFileBytes = [] { return readFileBytes("01.txt"); };
+
+ private:
+  std::optional<WordFileText> readWordFile() const;
+  std::string randomString();
+  std::string listWord();
+  bool firstCharacterTaken(char first) const;
+
+  GameState& state_;
+  const GameSettings& settings_;
+  Desktop& desktop_;
+  RandomSource& random_;
+  // The built-in words, for a stage that the word list cannot serve.
+  WordList builtInWords_;
+  bool stageTakesBuiltInWords_ = false;
+  bool toldOfBuiltInWords_ = false;
+};
+
+}  // namespace corvane

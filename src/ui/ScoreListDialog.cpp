@@ -1,0 +1,39 @@
+#include "ui/ScoreListDialog.h"
+
+#include "engine/ScoreListDrawing.h"
+#include "ui/DialogLook.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kClientWidth = 276;
+constexpr int kClientHeight = 444;
+
+}  // namespace
+
+ScoreListDialog::ScoreListDialog(QWidget* parent)
+    : QDialog(parent),
+      canvas_(kClientWidth, kClientHeight, QImageCanvas::TextLayout::Proportional),
+      tableImage_(new SeeThroughImage(canvas_.image(), this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
+  setWindowTitle(QStringLiteral("List Score"));
+  giveDialogLook(*this);
+  fixClientSize(*this, kClientWidth, kClientHeight);
+  okButton_->setGeometry(101, 408, 75, 25);
+  okButton_->setDefault(true);
+  okButton_->setFocus();
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ScoreListDialog::showModal(const ScoreTable& scores) {
+  drawTable(scores);
+  exec();
+}
+
+void ScoreListDialog::drawTable(const ScoreTable& scores) {
+  drawScoreList(scores, canvas_);
+  tableImage_->update();
+}
+
+}  // namespace corvane
