@@ -6,65 +6,18 @@
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
-#include <array>
 #include <chrono>
 
-#include "engine/GameDialogs.h"
-#include "engine/TMainForm.h"
-#include "toolkit/Random.h"
-#include "toolkit/headless/ScriptedDesktop.h"
+#include "BusyField.h"
 #include "ui/FieldLayout.h"
 #include "ui/GameFieldModel.h"
-#include "ui/QImageCanvas.h"
 #include "ui/SmoothFieldView.h"
 
 namespace corvane {
 namespace {
 
-struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&) override {}
-  void showSelectStage() override {}
-  void showStatistics(const TypingStatistics&) override {}
-  void showAbout() override {}
-  void closeMainWindow() override {}
-};
-
-// A running stage whose field holds the given number of live words of the
-// kinds that move without releasing others, spread over the field, moving
-// at about the first stages' speeds.
-class BusyField {
- public:
-  static constexpr double kSpeed = 2;
-
-  explicit BusyField(int words) {
-    game_.FormCreate();
-    desktop_.answer("Bench");
-    game_.menu.NewGame1.activate();
-    GameState& state = game_.state;
-    state.StageTotal = static_cast<std::uint16_t>(words + 1);
-    const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
-    for (int i = 0; i < words; ++i) {
-      TDropWord& word = state.slot(i + 1);
-      const std::uint8_t kind = kinds[i % 5];
-      InitDropWord(word, static_cast<std::uint16_t>((i * 56) % 700),
-                   static_cast<std::uint16_t>((i * 12) % 440), "benchmark", kSpeed, kind, random_);
-    }
-    state.NextSlot = static_cast<std::uint16_t>(words + 1);
-    state.FirstLive = 1;
-    start_ = state.Slots;
-  }
-  TMainForm& game() { return game_; }
-  // Every word back where it started, before any of them leaves the field.
-  void restart() { game_.state.Slots = start_; }
-
- private:
-  QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
-  ScriptedDesktop desktop_;
-  NoDialogs dialogs_;
-  Random random_{1};
-  TMainForm game_{canvas_, desktop_, dialogs_, random_};
-  std::array<TDropWord, GameState::kSlotCount + 1> start_;
-};
+// About the first stages' speeds, in pixels a tick.
+constexpr double kStageSpeed = 2;
 
 // A 1920 x 1080 window showing the busy field, fitted below a menu bar,
 // with a clock that the benchmark moves on by a 60-Hz frame each time: each
@@ -72,7 +25,7 @@ class BusyField {
 class SmoothWindow {
  public:
   explicit SmoothWindow(int words)
-      : field_(words), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
+      : field_(words, kStageSpeed), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
     window_.resize(1920, 1080);
     const FieldLayout layout = fittedLayout(QSizeF(1920, 1050), 0);
     view_.setGeometry(layout.field.toAlignedRect());
@@ -90,7 +43,7 @@ class SmoothWindow {
     QCoreApplication::processEvents();
   }
   void tick() {
-    field_.game().tmDrop.fire();
+    field_.game().dropTimer.fire();
     view_.ticked();
   }
   // Between frames alone the words go back and forth on one tick's way.
@@ -133,7 +86,7 @@ void TickAndSmoothFrame(benchmark::State& run) {
 BENCHMARK(TickAndSmoothFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void DropTickAlone(benchmark::State& run) {
-  BusyField field(static_cast<int>(run.range(0)));
+  BusyField field(static_cast<int>(run.range(0)), kStageSpeed);
   int ticks = 0;
   for (auto _ : run) {
     if (++ticks % 10 == 0) {
@@ -141,7 +94,7 @@ void DropTickAlone(benchmark::State& run) {
       field.restart();
       run.ResumeTiming();
     }
-    field.game().tmDrop.fire();
+    field.game().dropTimer.fire();
   }
 }
 BENCHMARK(DropTickAlone)->Arg(500)->Unit(benchmark::kMicrosecond);

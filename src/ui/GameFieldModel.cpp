@@ -3,30 +3,30 @@
 namespace corvane {
 
 bool GameFieldModel::showsWords() const {
-  return game_.state.Playing && (game_.tmDrop.enabled() || game_.paused());
+  return game_.state.playing && (game_.dropTimer.enabled() || game_.pause.isActive());
 }
 
 int GameFieldModel::wordCount() const {
   const GameState& state = game_.state;
-  if (!showsWords() || state.NextSlot <= state.FirstLive) return 0;
-  return state.NextSlot - state.FirstLive;
+  if (!showsWords() || state.nextSlot <= state.firstLive) return 0;
+  return state.nextSlot - state.firstLive;
 }
 
 FieldWord GameFieldModel::word(int index) const {
-  const TDropWord& word = game_.state.slot(game_.state.FirstLive + index);
-  return {word.Text, word.Kind, word.X, word.Y, word.Speed};
+  const DropWord& word = game_.state.slot(game_.state.firstLive + index);
+  return {word.text, word.kind, word.x, word.y, word.speed};
 }
 
 int GameFieldModel::target() const {
   const GameState& state = game_.state;
-  if (!showsWords() || state.Target < state.FirstLive || state.Target >= state.NextSlot) return -1;
-  return state.Target - state.FirstLive;
+  if (!showsWords() || state.target < state.firstLive || state.target >= state.nextSlot) return -1;
+  return state.target - state.firstLive;
 }
 
-int GameFieldModel::typedCount() const { return game_.state.TypedCount; }
+int GameFieldModel::typedCount() const { return game_.state.typedCount; }
 
 std::uint8_t GameFieldModel::groundLevel(int cell) const {
-  return game_.state.Playing ? game_.state.Ground[cell] : 0;
+  return game_.state.playing ? game_.state.ground[cell] : 0;
 }
 
 }  // namespace corvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TMainForm.h"
+#include "engine/Game.h"
 #include "ui/FieldModel.h"
 
 namespace corvane {
@@ -11,7 +11,7 @@ namespace corvane {
 // the classic field is blank or holds no live word, and so is this one.
 class GameFieldModel : public FieldModel {
  public:
-  explicit GameFieldModel(const TMainForm& game) : game_(game) {}
+  explicit GameFieldModel(const Game& game) : game_(game) {}
 
   int wordCount() const override;
   FieldWord word(int index) const override;
@@ -22,7 +22,7 @@ class GameFieldModel : public FieldModel {
  private:
   bool showsWords() const;
 
-  const TMainForm& game_;
+  const Game& game_;
 };
 
 }  // namespace corvane

@@ -164,7 +164,7 @@ void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
 }
 
 void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
     const std::uint8_t level = model_.groundLevel(cell);
     if (level == groundShown_[static_cast<std::size_t>(cell)]) continue;
     groundShown_[static_cast<std::size_t>(cell)] = level;
@@ -193,7 +193,7 @@ void SmoothFieldView::paintEvent(QPaintEvent* event) {
 }
 
 void SmoothFieldView::drawGround(QPainter& painter, const QRect& exposed) const {
-  for (int cell = 1; cell <= TGround::kCells; ++cell) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
     const std::uint8_t level = groundShown_[static_cast<std::size_t>(cell)];
     const QRectF block = groundCell(cell);
     if (level == 0 || !block.intersects(exposed)) continue;

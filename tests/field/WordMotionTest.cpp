@@ -30,23 +30,23 @@ TEST(HeadingOf, FollowsEachKindsMove) {
 // move puts the word, and every fraction lies on the way there.
 TEST(PositionBetweenTicks, RunsStraightToWhereTheNextTickPutsTheWord) {
   for (std::uint8_t kind = kEmptySlot; kind <= kRiser; ++kind) {
-    TDropWord word;
-    word.Text = "seven";
-    word.Kind = kind;
-    word.X = 300.25;
-    word.Y = 200.5;
-    word.Speed = 3.75;
-    TDropWord next = word;
-    MoveDropWord(next);
+    DropWord word;
+    word.text = "seven";
+    word.kind = kind;
+    word.x = 300.25;
+    word.y = 200.5;
+    word.speed = 3.75;
+    DropWord next = word;
+    moveWord(next);
     for (const double fraction : {0.0, 0.2, 0.5, 0.8, 1.0, 1.7}) {
-      const FieldPoint shown = positionBetweenTicks(kind, {word.X, word.Y}, word.Speed, word.Text.size(), fraction);
+      const FieldPoint shown = positionBetweenTicks(kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
       const double along = std::min(fraction, 1.0);
-      EXPECT_DOUBLE_EQ(shown.x, word.X + along * (next.X - word.X)) << int(kind) << " at " << fraction;
-      EXPECT_DOUBLE_EQ(shown.y, word.Y + along * (next.Y - word.Y)) << int(kind) << " at " << fraction;
+      EXPECT_DOUBLE_EQ(shown.x, word.x + along * (next.x - word.x)) << int(kind) << " at " << fraction;
+      EXPECT_DOUBLE_EQ(shown.y, word.y + along * (next.y - word.y)) << int(kind) << " at " << fraction;
     }
-    const FieldPoint whole = positionBetweenTicks(kind, {word.X, word.Y}, word.Speed, word.Text.size(), 1.0);
-    EXPECT_EQ(whole.x, next.X) << int(kind);
-    EXPECT_EQ(whole.y, next.Y) << int(kind);
+    const FieldPoint whole = positionBetweenTicks(kind, {word.x, word.y}, word.speed, word.text.size(), 1.0);
+    EXPECT_EQ(whole.x, next.x) << int(kind);
+    EXPECT_EQ(whole.y, next.y) << int(kind);
   }
 }
 

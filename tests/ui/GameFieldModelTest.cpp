@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "engine/GameDialogs.h"
+#include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
 #include "toolkit/headless/ScriptedDesktop.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct NoDialogs : GameDialogs {
   void showScoreList(const ScoreTable&) override {}
-  void showSelectStage() override {}
+  void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
   void closeMainWindow() override {}
@@ -29,24 +30,24 @@ class GameField : public ::testing::Test {
  protected:
   GameField() {
     QDir::setCurrent(folder.path());
-    game.FormCreate();
+    game.startUp();
     startGame();
   }
   ~GameField() override { QDir::setCurrent(startDirectory); }
   void startGame() {
     desktop.answer("Ann");
-    game.menu.NewGame1.activate();
+    game.menu.newGame.activate();
   }
   // Two words of the running stage, the second typed by one letter.
   void placeWords() {
     GameState& state = game.state;
-    InitDropWord(state.slot(1), 40, 100, "alpha", 2.5, kFaller, random);
-    InitDropWord(state.slot(2), 300, 50, "beta", 1.5, kRightGlider, random);
-    state.FirstLive = 1;
-    state.NextSlot = 3;
-    state.StageTotal = 5;
-    state.Target = 2;
-    state.TypedCount = 1;
+    initWord(state.slot(1), 40, 100, "alpha", 2.5, kFaller, random);
+    initWord(state.slot(2), 300, 50, "beta", 1.5, kRightGlider, random);
+    state.firstLive = 1;
+    state.nextSlot = 3;
+    state.stageTotal = 5;
+    state.target = 2;
+    state.typedCount = 1;
   }
 
   QTemporaryDir folder;
@@ -55,7 +56,7 @@ class GameField : public ::testing::Test {
   ScriptedDesktop desktop;
   NoDialogs dialogs;
   Random random{1};
-  TMainForm game{canvas, desktop, dialogs, random};
+  Game game{canvas, desktop, dialogs, random};
   GameFieldModel model{game};
 };
 
@@ -73,7 +74,7 @@ TEST_F(GameField, ShowsTheRunningStagesWordsFromTheFirstLiveSlot) {
   EXPECT_EQ(model.groundLevel(1), 1);
   EXPECT_EQ(model.groundLevel(99), 1);
 
-  game.state.FirstLive = 2;
+  game.state.firstLive = 2;
   ASSERT_EQ(model.wordCount(), 1);
   EXPECT_EQ(model.word(0).text, "beta");
   EXPECT_EQ(model.target(), 0);
@@ -81,8 +82,8 @@ TEST_F(GameField, ShowsTheRunningStagesWordsFromTheFirstLiveSlot) {
 
 TEST_F(GameField, KeepsTheWordsThroughAPause) {
   placeWords();
-  game.menu.Pause1.activate();
-  ASSERT_TRUE(game.paused());
+  game.menu.pause.activate();
+  ASSERT_TRUE(game.pause.isActive());
   EXPECT_EQ(model.wordCount(), 2);
   EXPECT_EQ(model.target(), 1);
 }
@@ -91,7 +92,7 @@ TEST_F(GameField, KeepsTheWordsThroughAPause) {
 // stage message must not show them.
 TEST_F(GameField, ShowsNoWordBehindAStagesMessagesNorAfterGameOver) {
   placeWords();
-  game.menu.Quit1.activate();
+  game.menu.closeGame.activate();
   EXPECT_EQ(model.wordCount(), 0);
   EXPECT_EQ(model.target(), -1);
   EXPECT_EQ(model.groundLevel(1), 0) << "the ground is gone with the game";

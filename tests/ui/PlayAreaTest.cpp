@@ -32,14 +32,14 @@ class Area : public ::testing::Test {
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setBrushColor(kFieldBackground);
     canvas.setPenColor(kFieldBackground);
-    canvas.rectangle(0, 0, kFieldWidth, kFieldHeight);
+    canvas.drawRectangle(0, 0, kFieldWidth, kFieldHeight);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(255, 255, 0));
-    canvas.textOut(101, 37, "crisp");
-    canvas.textOut(517, 250, "zoom\xE9");
+    canvas.drawText(101, 37, "crisp");
+    canvas.drawText(517, 250, "zoom\xE9");
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setBrushColor(rgb(40, 200, 40));
-    canvas.rectangle(8, 480, 16, 510);
+    canvas.drawRectangle(8, 480, 16, 510);
     // A hidden widget hears of its new size only when shown.
     area.show();
   }
