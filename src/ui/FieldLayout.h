@@ -17,8 +17,8 @@ struct FieldLayout {
   QRectF field;
   // The block below the field, as wide as the field.
   QRectF below;
-  // The window colour left of and above the strip; the same or up to a
-  // pixel more shows right of and below the content.
+  // The window colour left of and above the strip; the same or less than
+  // two pixels more shows right of and below the content.
   QSizeF letterbox;
 };
 
