@@ -5,7 +5,8 @@
 # the resident memory at that moment. Each program reports its own first
 # paint (CORVANE_REPORT_FIRST_PAINT), so nothing polls for the window. The
 # two take turns, the given number of times each (10 by default), on a
-# private virtual display with a window manager; the medians are printed.
+# private virtual display with a window manager (CORVANE_DISPLAY names its
+# number, CORVANE_SCREEN its size); the medians are printed.
 set -euo pipefail
 runs="${1:-10}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,7 +15,7 @@ screen="${CORVANE_SCREEN:-1920x1080}"
 command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1; }
 cmake --build "$build" --target corvane bare_qt_window -j"$(nproc)" >/dev/null
 
-display=":$((RANDOM % 500 + 100))"
+display="${CORVANE_DISPLAY:-:$((RANDOM % 500 + 100))}"
 Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 pids=($!)
 trap 'kill "${pids[@]}" 2>/dev/null' EXIT
