@@ -31,7 +31,6 @@ class WordSprites {
   // Screen pixels per game pixel, and device pixels per screen pixel; a
   // change forgets every picture.
   void setScale(double scale, double devicePixelRatio);
-  double scale() const { return scale_; }
   double devicePixelRatio() const { return devicePixelRatio_; }
 
   const Sprite& sprite(std::string_view text, VisualKind look, int typed);
