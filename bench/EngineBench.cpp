@@ -4,70 +4,29 @@
 
 #include <QGuiApplication>
 
-#include "engine/Game.h"
-#include "engine/GameDialogs.h"
-#include "field/FieldColors.h"
-#include "toolkit/Random.h"
-#include "toolkit/headless/ScriptedDesktop.h"
-#include "ui/QImageCanvas.h"
+#include "BusyField.h"
 
 namespace corvane {
 namespace {
 
-struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&) override {}
-  void showStageSelection() override {}
-  void showStatistics(const TypingStatistics&) override {}
-  void showAbout() override {}
-  void closeMainWindow() override {}
-};
-
-// A running stage whose field holds the given number of live words of the
-// kinds that move without releasing others, spread over the field and slow
-// enough that none leaves it during a run.
-class BusyField {
- public:
-  explicit BusyField(int words) {
-    game_.startUp();
-    desktop_.answer("Bench");
-    game_.menu.newGame.activate();
-    GameState& state = game_.state;
-    state.stageTotal = static_cast<std::uint16_t>(words + 1);
-    const std::uint8_t kinds[] = {kFaller, kFastFaller, kRapidFaller, kRightGlider, kLeftGlider};
-    for (int i = 0; i < words; ++i) {
-      DropWord& word = state.slot(i + 1);
-      const std::uint8_t kind = kinds[i % 5];
-      initWord(word, static_cast<std::uint16_t>((i * 56) % 700), static_cast<std::uint16_t>((i * 12) % 440),
-               "benchmark", 1e-6, kind, random_);
-    }
-    state.nextSlot = static_cast<std::uint16_t>(words + 1);
-    state.firstLive = 1;
-  }
-  Game& game() { return game_; }
-
- private:
-  QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
-  ScriptedDesktop desktop_;
-  NoDialogs dialogs_;
-  Random random_{1};
-  Game game_{canvas_, desktop_, dialogs_, random_};
-};
+// Slow enough that no word leaves the field during a run.
+constexpr double kCreepingSpeed = 1e-6;
 
 void DropTick(benchmark::State& run) {
-  BusyField field(static_cast<int>(run.range(0)));
+  BusyField field(static_cast<int>(run.range(0)), kCreepingSpeed);
   for (auto _ : run) field.game().dropTimer.fire();
   run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 BENCHMARK(DropTick)->Arg(50)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond);
 
 void KeyPressOnBusyField(benchmark::State& run) {
-  BusyField field(500);
+  BusyField field(500, kCreepingSpeed);
   for (auto _ : run) field.game().keyTyped('#');  // scans every word, locks none
 }
 BENCHMARK(KeyPressOnBusyField)->Unit(benchmark::kMicrosecond);
 
 void ProduceTick(benchmark::State& run) {
-  BusyField field(0);
+  BusyField field(0, kCreepingSpeed);
   Game& game = field.game();
   GameState& state = game.state;
   state.stageTotal = GameState::kStageSlots;

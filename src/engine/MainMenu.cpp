@@ -25,8 +25,10 @@ MainMenu::MainMenu() {
   levelMenu.add(qel);
 
   bar.add(viewMenu);
+  viewMenu.add(fitToWindow);
   for (MenuItem& zoom : zoomItems) viewMenu.add(zoom);
   viewMenu.addSeparator();
+  viewMenu.add(classicPixels);
   viewMenu.add(fullScreen);
 
   bar.add(helpMenu);

@@ -43,9 +43,11 @@ struct MainMenu {
 
   // The window's own commands: the game leaves their handlers to it.
   MenuItem viewMenu{"&View"};
+  MenuItem fitToWindow{"Fit to &Window", shortcut::ctrl('0')};
   std::array<MenuItem, kZooms> zoomItems{MenuItem{"Zoom &1x", shortcut::ctrl('1')},
                                          MenuItem{"Zoom &2x", shortcut::ctrl('2')},
                                          MenuItem{"Zoom &3x", shortcut::ctrl('3')}};
+  MenuItem classicPixels{"&Classic Pixels"};
   MenuItem fullScreen{"&Full Screen", shortcut::kF11};
 
   MenuItem helpMenu{"&Help"};

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "field/FieldColors.h"
+#include "field/WordMotion.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
@@ -70,18 +71,13 @@ void initWord(DropWord& word, std::uint16_t x, std::uint16_t y, const std::strin
   }
 }
 
+// The kind's heading says which way; a step is exactly the speed.
 void moveWord(DropWord& word) {
-  switch (word.kind) {
-    case kFaller:
-    case kFastFaller:
-    case kRapidFaller: word.y += word.speed; break;
-    case kRightGlider:
-    case kRightDropper: word.x += word.speed; break;
-    case kLeftGlider:
-    case kLeftDropper: word.x -= word.speed; break;
-    case kRiser: word.y -= word.speed; break;
-    default: break;
-  }
+  const Heading heading = headingOf(word.kind);
+  if (heading.dx > 0) word.x += word.speed;
+  if (heading.dx < 0) word.x -= word.speed;
+  if (heading.dy > 0) word.y += word.speed;
+  if (heading.dy < 0) word.y -= word.speed;
 }
 
 void drawWord(DropWord& word, Canvas& canvas) { paintWord(word, canvas, false); }

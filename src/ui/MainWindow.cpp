@@ -1,22 +1,20 @@
 #include "ui/MainWindow.h"
 
 #include <QDialog>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "field/FieldColors.h"
 #include "ui/Fonts.h"
 #include "ui/GameKeys.h"
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
-#include "ui/QtText.h"
 #include "ui/ScaledStyle.h"
 #include "ui/TimerBinding.h"
 #include "ui/WidgetZoom.h"
@@ -27,10 +25,8 @@ namespace corvane {
 namespace {
 
 const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
-constexpr int kClientHeight = 554;
-// The status strip above the field, and where each label in it starts: a
-// label's slot ends where the next one starts, the last at the window's edge.
-constexpr QPoint kFieldTopLeft(0, 54);
+// Where each label of the status strip starts: a label's slot ends where
+// the next one starts, the last at the field's edge.
 constexpr int kLabelTop = 16;
 constexpr int kPlayerNameLeft = 40;
 constexpr int kStageLeft = 280;
@@ -45,43 +41,50 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       desktop_(*this),
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, random_),
-      view_(new FieldView(field_.image(), kFieldTopLeft, this)) {
+      fieldModel_(game_),
+      playArea_(new PlayArea(field_.image(), fieldModel_, this)) {
   setWindowTitle(kWindowTitle);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
 
-  setCentralWidget(makeBackdrop());
-  field_.onPainted([this](const QRect& area) { view_->fieldChanged(area); });
+  setCentralWidget(playArea_);
+  // The classic picture repaints what the game drew; the smooth view looks
+  // at the state again.
+  field_.onPainted([this](const QRect& area) {
+    playArea_->classicView().fieldChanged(area);
+    playArea_->smoothView().refresh();
+  });
 
   showStatusLabels();
   bindTimer(game_.produceTimer, *this);
-  bindTimer(game_.dropTimer, *this);
+  followTheDropTimer();
   wireViewMenu();
   buildMenuBar(game_.menu.bar, *menuBar());
   showPauseOverPlay();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   if (seed) random_.seed(*seed);
   game_.startUp();
   dialogs_.attach(game_);
-  setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
+  showClassicPixels(preferences_.classicPixels());
+  const QSize screenArea = screen()->availableGeometry().size();
+  offerZoomsFor(screenArea);
+  if (!zoom && playArea_->classic()) zoom = startZoom(screenArea);
+  if (zoom) {
+    setZoom(*zoom);
+  } else {
+    fitToWindow();
+    resize(PlayArea::sizeAtZoom(startZoom(screenArea)) + QSize(0, menuBar()->sizeHint().height()));
+    centreOnScreen();
+  }
   pauseWhenTheDesktopTakesFocus();
 }
 
-// The window colour all round the client area, which shows in full screen
-// where the field does not reach.
-QWidget* MainWindow::makeBackdrop() {
-  auto* backdrop = new QWidget(this);
-  QPalette palette = backdrop->palette();
-  palette.setColor(QPalette::Window, toQColor(kFieldBackground));
-  backdrop->setPalette(palette);
-  backdrop->setAutoFillBackground(true);
-  auto* layout = new QGridLayout(backdrop);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(view_, 0, 0, Qt::AlignCenter);
-  return backdrop;
+void MainWindow::showAtStart() {
+  if (playArea_->zoom()) {
+    show();
+  } else {
+    showMaximized();
+  }
 }
 
 void MainWindow::pauseWhenTheDesktopTakesFocus() {
@@ -93,45 +96,117 @@ void MainWindow::pauseWhenTheDesktopTakesFocus() {
 void MainWindow::showStatusLabels() {
   const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
   StatusLabels& status = game_.status;
-  bindLabel(status.scoreLabel, *view_, {kScoreLeft, kLabelTop}, kWordsLeftLeft - kScoreLeft, font);
-  bindLabel(status.stageLabel, *view_, {kStageLeft, kLabelTop}, kScoreLeft - kStageLeft, font);
-  bindLabel(status.playerNameLabel, *view_, {kPlayerNameLeft, kLabelTop}, kStageLeft - kPlayerNameLeft, font);
-  bindLabel(status.wordsLeftLabel, *view_, {kWordsLeftLeft, kLabelTop}, kFieldWidth - kWordsLeftLeft, font);
+  struct Slot {
+    Label* label;
+    int left;
+    int right;
+  };
+  const Slot slots[] = {{&status.scoreLabel, kScoreLeft, kWordsLeftLeft},
+                        {&status.stageLabel, kStageLeft, kScoreLeft},
+                        {&status.playerNameLabel, kPlayerNameLeft, kStageLeft},
+                        {&status.wordsLeftLabel, kWordsLeftLeft, kFieldWidth}};
+  for (const Slot& slot : slots) {
+    playArea_->addStripLabel(*bindLabel(*slot.label, *playArea_, {slot.left, kLabelTop}, slot.right - slot.left, font));
+  }
+}
+
+// The smooth view's clock follows the drop timer: it restarts after each
+// tick has moved the words, and stands while the timer is off.
+void MainWindow::followTheDropTimer() {
+  QTimer* drop = bindTimer(game_.dropTimer, *this);
+  SmoothFieldView& smooth = playArea_->smoothView();
+  connect(drop, &QTimer::timeout, &smooth, &SmoothFieldView::ticked);
+  game_.dropTimer.onChanged([this, &smooth] { smooth.setMoving(game_.dropTimer.enabled()); });
 }
 
 void MainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
+  menu.fitToWindow.setHandler([this] { fitToWindow(); });
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
     menu.zoomItem(zoom).setHandler([this, zoom] { setZoom(zoom); });
   }
+  menu.classicPixels.setHandler([this] {
+    showClassicPixels(!playArea_->classic());
+    preferences_.setClassicPixels(playArea_->classic());
+  });
   menu.fullScreen.setHandler([this] { toggleFullScreen(); });
-  // The menu bar shows a check box on the zoom entries only if one is
-  // checked when it is built; the real zoom follows.
-  menu.zoomItem(1).setChecked(true);
+  // The menu bar shows check boxes on the View entries only if one is
+  // checked when it is built; the real choice follows.
+  menu.fitToWindow.setChecked(true);
 }
 
 void MainWindow::showPauseOverPlay() {
-  game_.menu.pause.onChanged([this] { view_->setPaused(game_.pause.isActive()); });
+  game_.menu.pause.onChanged([this] { playArea_->setPaused(game_.pause.isActive()); });
+}
+
+void MainWindow::offerZoomsFor(QSize room) {
+  const std::vector<int> offered = offeredZooms(room);
+  for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
+    game_.menu.zoomItem(zoom).setEnabled(std::find(offered.begin(), offered.end(), zoom) != offered.end());
+  }
+}
+
+void MainWindow::checkZoomEntries(std::optional<int> zoom) {
+  MainMenu& menu = game_.menu;
+  menu.fitToWindow.setChecked(!zoom);
+  for (int item = kSmallestZoom; item <= kLargestZoom; ++item) menu.zoomItem(item).setChecked(item == zoom);
+}
+
+// The menus and the game's own dialogs grow by whole numbers: with the
+// zoom, or with the screen when the field fits the window.
+void MainWindow::setFontZoom(int zoom) {
+  fontZoom_ = zoom;
+  zoomApplicationFont(zoom);
+  zoomApplicationStyle(zoom);
 }
 
 void MainWindow::setZoom(int zoom) {
-  for (int item = kSmallestZoom; item <= kLargestZoom; ++item) game_.menu.zoomItem(item).setChecked(item == zoom);
-  zoomApplicationFont(zoom);
-  zoomApplicationStyle(zoom);
-  view_->setZoom(zoom);
-  zoomWidgetTree(*view_, zoom);
-  for (SlotLabel* label : view_->findChildren<SlotLabel*>()) label->setScale(zoom);
-  const QSize client = QSize(kFieldWidth, kClientHeight) * zoom;
-  view_->setFixedSize(client);
+  checkZoomEntries(zoom);
+  playArea_->setZoom(zoom);
+  setFontZoom(zoom);
   if (isFullScreen()) return;
-  centralWidget()->setFixedSize(client);
+  if (isMaximized()) showNormal();
+  offerMaximise(false);
+  centralWidget()->setFixedSize(PlayArea::sizeAtZoom(zoom));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  adjustSize();
   centreOnScreen();
+}
+
+// The window takes any size down to half the classic one.
+void MainWindow::fitToWindow() {
+  checkZoomEntries(std::nullopt);
+  playArea_->setZoom(std::nullopt);
+  setFontZoom(largestZoomWithin(screen()->availableGeometry().size()));
+  if (isFullScreen()) return;
+  offerMaximise(true);
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  centralWidget()->setMinimumSize(PlayArea::sizeAtZoom(1) / 2);
+  centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// A window of fixed size tells the window manager it cannot be maximised.
+// New flags hide a shown window, so it shows again.
+void MainWindow::offerMaximise(bool offer) {
+  const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                (offer ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags());
+  if (windowFlags() == flags) return;
+  const bool shown = isVisible();
+  setWindowFlags(flags);
+  if (shown) show();
+}
+
+void MainWindow::showClassicPixels(bool classic) {
+  playArea_->setClassic(classic);
+  game_.menu.classicPixels.setChecked(classic);
 }
 
 // A window larger than the screen keeps its title bar and menus in sight.
 void MainWindow::centreOnScreen() {
-  layout()->activate();
-  adjustSize();
   const QRect desktop = screen()->availableGeometry();
   const QPoint centred = desktop.center() - rect().center();
   move(std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top()));
@@ -141,7 +216,7 @@ void MainWindow::centreOnScreen() {
 // zoom; the desktop's standard boxes take the zoomed application font.
 void MainWindow::zoomOwnDialog(QWidget& window) const {
   if (window.isWindow() && qobject_cast<QDialog*>(&window) != nullptr && window.testAttribute(Qt::WA_SetFont)) {
-    zoomWidgetTree(window, view_->zoom());
+    zoomWidgetTree(window, fontZoom_);
   }
 }
 
@@ -153,23 +228,25 @@ void MainWindow::toggleFullScreen() {
   }
 }
 
-// Full screen shows the field as large as the screen allows; the window
-// size is no longer fixed while it lasts.
+// Full screen fits the field to the whole screen.
 void MainWindow::enterFullScreen() {
-  windowedZoom_ = view_->zoom();
+  windowedZoom_ = playArea_->zoom();
   layout()->setSizeConstraint(QLayout::SetNoConstraint);
   for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget()}) {
     widget->setMinimumSize(0, 0);
     widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   showFullScreen();
-  setZoom(largestZoomWithin(screen()->geometry().size()));
+  fitToWindow();
 }
 
 void MainWindow::leaveFullScreen() {
   showNormal();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setZoom(windowedZoom_);
+  if (windowedZoom_) {
+    setZoom(*windowedZoom_);
+  } else {
+    fitToWindow();
+  }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -179,11 +256,17 @@ void MainWindow::changeEvent(QEvent* event) {
   if (isMinimized()) game_.pause.begin();
 }
 
-// The boxes of start-up wait until the window is on screen, to show
-// centred on it.
+// Once shown, the window knows its frame and its screen. The boxes of
+// start-up wait until the window is on screen, to show centred on it.
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (!event->spontaneous()) windowHandle()->installEventFilter(this);
+  if (!event->spontaneous() && !ownerShown_) windowHandle()->installEventFilter(this);
+  offerZoomsForScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::offerZoomsForScreen, Qt::UniqueConnection);
+}
+
+void MainWindow::offerZoomsForScreen() {
+  offerZoomsFor(screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
 }
 
 void MainWindow::childEvent(QChildEvent* event) {
@@ -196,7 +279,8 @@ void MainWindow::childEvent(QChildEvent* event) {
 // the exposure is handled.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
-  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !ownerShown_) {
+    ownerShown_ = true;
     windowHandle()->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] { desktop_.ownerShown(); });
   }
@@ -225,8 +309,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+// A key may only move on the typed part, which nothing draws until the
+// next tick in the classic picture; the smooth view shows it at once.
 void MainWindow::typeIntoGame(const std::string& keys) {
   for (const char key : keys) game_.keyTyped(key);
+  playArea_->smoothView().refresh();
 }
 
 }  // namespace corvane

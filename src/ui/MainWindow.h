@@ -13,7 +13,9 @@
 
 #include "engine/Game.h"
 #include "toolkit/Random.h"
-#include "ui/FieldView.h"
+#include "ui/GameFieldModel.h"
+#include "ui/PlayArea.h"
+#include "ui/Preferences.h"
 #include "ui/QImageCanvas.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtGameDialogs.h"
@@ -24,30 +26,40 @@ namespace corvane {
 // runs its timers and hands it the typed characters. It holds no focusable
 // control, so typing always reaches the game.
 //
-// The window, its menus and the game's dialogs are shown at a whole-number
-// zoom; in full screen the field sits in the middle of the window colour.
+// The window takes any size and the field fits it, or it stands at a
+// whole-number zoom that fits the screen; full screen fits the screen. The
+// field is drawn sharp from the game's state, or as the classic picture,
+// as the player last chose.
 class MainWindow : public QMainWindow {
  public:
-  // Without a zoom the window takes one that suits its screen; without a
-  // seed the game's random draws start from the time of day.
+  // With a zoom the window starts at it; without, the field fits the window
+  // (the classic picture starts at a zoom that suits the screen). Without
+  // a seed the game's random draws start from the time of day.
   explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
+
+  // Shows the window as it starts: a window that fits the field opens as
+  // large as the screen's free area allows.
+  void showAtStart();
 
   Game& game() { return game_; }
   QtDesktop& desktop() { return desktop_; }
-  FieldView& fieldView() { return *view_; }
+  PlayArea& playArea() { return *playArea_; }
+  // The zoom entries open for a screen with this much room for the window.
+  void offerZoomsFor(QSize room);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void childEvent(QChildEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* makeBackdrop();
+  void offerZoomsForScreen();
   void showStatusLabels();
+  void followTheDropTimer();
   void wireViewMenu();
   void showPauseOverPlay();
   void centreOnScreen();
@@ -55,19 +67,30 @@ class MainWindow : public QMainWindow {
   void typeIntoGame(const std::string& keys);
 
   void setZoom(int zoom);
+  void fitToWindow();
+  void checkZoomEntries(std::optional<int> zoom);
+  void setFontZoom(int zoom);
+  void offerMaximise(bool offer);
+  void showClassicPixels(bool classic);
   void zoomOwnDialog(QWidget& window) const;
   void toggleFullScreen();
   void enterFullScreen();
   void leaveFullScreen();
 
+  Preferences preferences_;
   QImageCanvas field_;
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
   Random random_;
   Game game_;
-  FieldView* view_;
-  // The zoom to go back to when full screen ends.
-  int windowedZoom_ = 1;
+  GameFieldModel fieldModel_;
+  PlayArea* playArea_;
+  // The zoom of the application's font and the game's dialogs.
+  int fontZoom_ = 1;
+  // The zoom to go back to when full screen ends; none for fitting.
+  std::optional<int> windowedZoom_;
+  // Whether the boxes of start-up have had the window on screen to show on.
+  bool ownerShown_ = false;
 };
 
 }  // namespace corvane

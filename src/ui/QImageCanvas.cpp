@@ -78,11 +78,12 @@ void QImageCanvas::setFontSize(int points) {
 }
 
 // A grid cell is one font size wide and one and a half high: 8 x 12 pixels
-// for the field's size 8.
+// for the field's size 8. The glyphs are measured when first drawn: that
+// is work start-up can do without.
 void QImageCanvas::updateFont() {
   if (layout_ == TextLayout::Grid) {
     font_ = gridFont(fontSize_ * 3 / 2);
-    glyphs_.emplace(font_, fontSize_, fontSize_ * 3 / 2);
+    glyphs_.reset();
   } else {
     font_ = desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
   }
@@ -112,22 +113,35 @@ void QImageCanvas::drawText(int x, int y, const std::string& text) {
   }
 }
 
+const GlyphMasks& QImageCanvas::gridGlyphs() {
+  if (!glyphs_) glyphs_.emplace(font_, fontSize_, fontSize_ * 3 / 2);
+  return *glyphs_;
+}
+
 // Sets each character's pixels straight in the image: the field draws
-// hundreds of words every tick.
+// hundreds of words every tick. Only a word at the field's edge needs each
+// pixel checked.
 void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
+  const GlyphMasks& glyphs = gridGlyphs();
   const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const QRect bounds = image_.rect();
+  const QRect& reach = glyphs.reach();
+  const QRect touched(x + reach.left(), y + reach.top(), textWidth(text) - fontSize_ + reach.width(), reach.height());
+  const bool inside = image_.rect().contains(touched);
+  const int width = image_.width();
+  const int height = image_.height();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const QPoint cell(x + static_cast<int>(i) * fontSize_, y);
-    for (const QPoint& offset : glyphs_->pixels(static_cast<unsigned char>(text[i]))) {
-      const QPoint pixel = cell + offset;
-      if (bounds.contains(pixel)) bits[pixel.y() * stride + pixel.x()] = color;
+    const int cellX = x + static_cast<int>(i) * fontSize_;
+    for (const QPoint& offset : glyphs.pixels(static_cast<unsigned char>(text[i]))) {
+      const int pixelX = cellX + offset.x();
+      const int pixelY = y + offset.y();
+      if (inside || (pixelX >= 0 && pixelY >= 0 && pixelX < width && pixelY < height)) {
+        bits[pixelY * stride + pixelX] = color;
+      }
     }
   }
-  const QRect& reach = glyphs_->reach();
-  notify(QRect(x + reach.left(), y + reach.top(), textWidth(text) - fontSize_ + reach.width(), reach.height()));
+  notify(touched);
 }
 
 void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {

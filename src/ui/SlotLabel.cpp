@@ -28,7 +28,8 @@ void SlotLabel::showText(const QString& text) {
   layOut();
 }
 
-void SlotLabel::setScale(qreal scale) {
+void SlotLabel::setPlacement(QPointF stripOrigin, qreal scale) {
+  stripOrigin_ = stripOrigin;
   scale_ = scale;
   layOut();
 }
@@ -40,7 +41,8 @@ void SlotLabel::layOut() {
   if (font() != fitted) setFont(fitted);
   // A smaller font sits lower, on the line the other labels' text stands on.
   const int sink = QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
-  move(std::lround(topLeft_.x() * scale_), std::lround(topLeft_.y() * scale_) + sink);
+  const QPointF place = stripOrigin_ + QPointF(topLeft_) * scale_;
+  move(std::lround(place.x()), std::lround(place.y()) + sink);
   adjustSize();
 }
 

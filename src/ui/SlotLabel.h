@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -15,14 +16,15 @@ QFont fontFittingWidth(QFont font, const QString& text, qreal width);
 // A status label in its slot of the strip above the field. It starts at
 // the slot's left edge in its font; a text too wide for the slot, such as
 // a long name of wide letters, takes a smaller font, so that it ends before
-// the next label, and keeps to the line the other labels' text stands on. Place and slot are in game pixels; the strip's scale
-// turns them into screen pixels.
+// the next label, and keeps to the line the other labels' text stands on.
+// Place and slot are in game pixels; the strip's origin and scale turn them
+// into the parent's pixels.
 class SlotLabel : public QLabel {
  public:
   SlotLabel(QPoint topLeft, int slotWidth, const QFont& font, QWidget* parent);
 
   void showText(const QString& text);
-  void setScale(qreal scale);
+  void setPlacement(QPointF stripOrigin, qreal scale);
 
  private:
   void layOut();
@@ -30,6 +32,7 @@ class SlotLabel : public QLabel {
   QPoint topLeft_;
   int slotWidth_;
   QFont font_;
+  QPointF stripOrigin_;
   qreal scale_ = 1;
 };
 

@@ -18,6 +18,12 @@ int largestZoomWithin(QSize area) {
   return kSmallestZoom;
 }
 
+std::vector<int> offeredZooms(QSize room) {
+  std::vector<int> zooms;
+  for (int zoom = kSmallestZoom; zoom <= largestZoomWithin(room); ++zoom) zooms.push_back(zoom);
+  return zooms;
+}
+
 int startZoom(QSize screenArea) {
   return largestZoomWithin(QSize(screenArea.width() * 2 / 3, screenArea.height() * 2 / 3));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <vector>
 
 namespace corvane {
 
@@ -12,6 +13,11 @@ inline constexpr int kLargestZoom = 3;
 // The largest zoom whose window fits in an area of the screen, never less
 // than the smallest zoom.
 int largestZoomWithin(QSize area);
+
+// The whole-number zooms whose window fits in the room the screen has for
+// it (its free area less the window's frame), smallest first. Zoom 1 is
+// always among them: the classic view needs one.
+std::vector<int> offeredZooms(QSize room);
 
 // The zoom a window starts at: it takes at most about two thirds of the
 // screen's free area.

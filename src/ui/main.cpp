@@ -6,6 +6,7 @@
 
 #include "ui/CommandLine.h"
 #include "ui/DataFolder.h"
+#include "ui/FirstPaintReport.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -19,7 +20,8 @@ constexpr const char* kUsage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "  --zoom N   show the game N times as large (1, 2 or 3); without it the\n"
-    "             game takes at most about two thirds of the screen\n"
+    "             window opens as large as the screen allows and the field\n"
+    "             fits it\n"
     "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
     "             so the same seed brings the same game; without it the time\n"
     "             of day seeds it\n"
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
     const QString folderProblem = line.useDataFolder ? enterDataFolder() : QString();
     corvane::MainWindow window(line.zoom, line.seed);
     if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
-    window.show();
+    corvane::reportFirstPaintIfAsked(window);
+    window.showAtStart();
     return application.exec();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "corvane: %s\n", error.what());

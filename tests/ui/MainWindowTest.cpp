@@ -1,6 +1,6 @@
-// The main window starts up as the game's window: its caption, size, field
-// colour, status labels with their fonts, and the whole main menu with its
-// keys and states.
+// The main window starts up as the game's window: its caption, a size that
+// fits the field, the field colour, status labels with their fonts, and the
+// whole main menu with its keys and states.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -17,9 +17,10 @@ TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   MainWindow window;
 
   EXPECT_EQ(window.windowTitle(), "QEL's Corvane     Version 1.01");
-  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
+  EXPECT_TRUE(window.game().menu.fitToWindow.checked());
+  EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the window takes any size";
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(0, 96, 64));
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
   const QList<QAction*> menus = window.menuBar()->actions();
   ASSERT_EQ(menus.size(), 4);
@@ -30,7 +31,7 @@ TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
 }
 
 TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
-  MainWindow window;
+  MainWindow window(1);
   const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
@@ -69,6 +70,7 @@ void flatten(const QList<QAction*>& actions, int depth, std::vector<Entry>& out)
 
 TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
   MainWindow window(1);
+  // A 3840 x 2160 screen has room for every zoom.
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());

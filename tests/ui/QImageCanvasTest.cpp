@@ -113,6 +113,40 @@ TEST_F(FieldCanvas, AWordLooksLikeItsLettersDrawnOneCellApart) {
   EXPECT_EQ(field.image(), letters.image());
 }
 
+// A riser above the top, a word at an edge: what lies inside the field is
+// the same part of the word drawn where all of it shows, and nothing else.
+TEST_F(FieldCanvas, AWordAcrossTheFieldsEdgeShowsJustItsPartInside) {
+  const struct {
+    const char* edge;
+    QPoint at;
+  } cases[] = {{"left", {-13, 200}}, {"right", {780, 200}}, {"top", {300, -7}}, {"bottom", {300, 493}}};
+  const QPoint whole(380, 240);
+  for (const auto& c : cases) {
+    QImageCanvas reference(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid);
+    for (QImageCanvas* canvas : {&field, &reference}) {
+      canvas->setBrushStyle(BrushStyle::Solid);
+      canvas->setBrushColor(kFieldBackground);
+      canvas->setPenColor(kFieldBackground);
+      canvas->drawRectangle(0, 0, kFieldWidth, kFieldHeight);
+      canvas->setBrushStyle(BrushStyle::Clear);
+      canvas->setFontColor(rgb(255, 255, 255));
+    }
+    field.drawText(c.at.x(), c.at.y(), "Wiggly");
+    reference.drawText(whole.x(), whole.y(), "Wiggly");
+    const QPoint shift = whole - c.at;
+    int inked = 0;
+    for (int y = 0; y < kFieldHeight; ++y) {
+      for (int x = 0; x < kFieldWidth; ++x) {
+        const QPoint there = QPoint(x, y) + shift;
+        const QRgb expected = reference.image().rect().contains(there) ? reference.image().pixel(there) : kBackground;
+        ASSERT_EQ(field.image().pixel(x, y), expected) << c.edge << " at " << x << ", " << y;
+        inked += expected != kBackground;
+      }
+    }
+    EXPECT_GT(inked, 0) << c.edge;
+  }
+}
+
 TEST(QImageCanvasRectangle, OutlinesWithThePenAndFillsWithTheBrushRightAndBottomExclusive) {
   QImageCanvas canvas(40, 40, QImageCanvas::TextLayout::Grid);
   canvas.setPenColor(rgb(0, 0, 255));

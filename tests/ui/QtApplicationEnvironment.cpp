@@ -1,8 +1,10 @@
 // Every window test runs inside one QApplication on the offscreen platform,
-// so the suite needs no display.
+// so the suite needs no display. Its screen is 3840 x 2160, with room for
+// every zoom; the player's settings live in a folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CORVANE_TEST_SCREEN);
+    qputenv("XDG_CONFIG_HOME", settingsFolder_.path().toLocal8Bit());
     application_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { application_.reset(); }
@@ -19,6 +22,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
   int argc_ = 1;
   char name_[9] = "ui_tests";
   char* argv_[2] = {name_, nullptr};
+  QTemporaryDir settingsFolder_;
   std::unique_ptr<QApplication> application_;
 };
 

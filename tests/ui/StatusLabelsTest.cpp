@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QTest>
 #include <string>
 
 #include "ui/MainWindow.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The label whose text starts with the caption.
 SlotLabel* labelCaptioned(MainWindow& window, const QString& caption) {
-  for (SlotLabel* label : window.fieldView().findChildren<SlotLabel*>()) {
+  for (SlotLabel* label : window.playArea().findChildren<SlotLabel*>()) {
     if (label->text().startsWith(caption)) return label;
   }
   return nullptr;
@@ -43,6 +44,12 @@ class StatusLabelSlots : public ::testing::Test {
     zoomApplicationStyle(1);
   }
 
+  // The window lays itself out anew as a player sees it, on the screen.
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
   MainWindow window{1};
 };
 
@@ -61,7 +68,7 @@ TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
     status.setPlayerName(name);
     for (const int zoom : {1, 2, 3}) {
       window.game().menu.zoomItem(zoom).activate();
-      QFont labelsFont = window.fieldView().findChild<SlotLabel*>()->font();
+      QFont labelsFont = window.playArea().findChild<SlotLabel*>()->font();
       labelsFont.setPixelSize(16 * zoom);
       const int baseline = 16 * zoom + QFontMetrics(labelsFont).ascent();
       for (const Slot& slot : kSlots) {
@@ -74,6 +81,23 @@ TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
         EXPECT_EQ(label->y() + QFontMetrics(label->font()).ascent(), baseline);
       }
     }
+  }
+}
+
+// Fitted to the window, the strip takes any scale; the widest name still
+// ends before "Stage:" starts.
+TEST_F(StatusLabelSlots, TheLongestNameEndsBeforeTheNextLabelAtAnyFittedScale) {
+  window.game().status.setPlayerName("WWWWWWWWWW");
+  window.game().status.setStage(1);
+  window.game().menu.fitToWindow.activate();
+  for (const QSize size : {QSize(640, 480), QSize(1000, 700), QSize(1366, 700), QSize(1920, 1017)}) {
+    window.resize(size);
+    QTest::qWait(20);
+    SlotLabel* name = labelCaptioned(window, "Player Name: ");
+    SlotLabel* stage = labelCaptioned(window, "Stage: ");
+    ASSERT_TRUE(name != nullptr && stage != nullptr);
+    EXPECT_LE(name->x() + name->width(), stage->x()) << size.width() << "x" << size.height();
+    EXPECT_GE(name->width(), name->sizeHint().width());
   }
 }
 

@@ -1,11 +1,13 @@
 // At every zoom the window, its labels and the game's dialogs, their controls
-// as well as their text, grow by whole numbers, every game pixel shows as an
-// exact square of its own colour, and the pause sign lies over the field
-// without touching the field's image.
+// as well as their text, grow by whole numbers; in the classic view every
+// game pixel shows as an exact square of its own colour; full screen fits
+// the field to the screen and gives the zoom back; the pause sign lies over
+// the field without touching the field's image.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/Preferences.h"
 #include "ui/ScaledStyle.h"
 #include "ui/ScoreListDialog.h"
 #include "ui/StageDialog.h"
@@ -43,12 +46,27 @@ TEST(LargestZoomWithin, FitsTheWholeWindowOrFallsBackToOne) {
   EXPECT_EQ(largestZoomWithin({100, 100}), 1);
 }
 
-// The zoom changes the application's font; the next test starts afresh.
+TEST(OfferedZooms, OffersEveryZoomWhoseWindowFitsAndAlwaysTheFirst) {
+  const struct {
+    QSize room;
+    std::vector<int> zooms;
+  } cases[] = {
+      {{640, 480}, {1}},        {{1920, 1050}, {1}},    {{1583, 1146}, {1}},    {{1584, 1146}, {1, 2}},
+      {{2560, 1400}, {1, 2}},   {{2375, 2000}, {1, 2}}, {{2376, 1719}, {1, 2, 3}}, {{3840, 2100}, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(offeredZooms(c.room), c.zooms) << c.room.width() << "x" << c.room.height();
+  }
+}
+
+// The zoom changes the application's font, and the classic view is a
+// remembered choice; the next test starts afresh.
 class ZoomedWindow : public ::testing::Test {
  protected:
   ~ZoomedWindow() override {
     zoomApplicationFont(1);
     zoomApplicationStyle(1);
+    Preferences().setClassicPixels(false);
   }
 
   // The window lays itself out anew as a player sees it, on the screen.
@@ -57,10 +75,12 @@ class ZoomedWindow : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
+  static void chooseClassicPixels(MainWindow& window) {
+    if (!window.playArea().classic()) window.game().menu.classicPixels.activate();
+  }
+
   static QImage grabField(FieldView& view) {
-    const QImage& field = view.field();
-    const int zoom = view.zoom();
-    return view.grab(QRect(QPoint(0, 54) * zoom, field.size() * zoom)).toImage().convertToFormat(QImage::Format_RGB32);
+    return view.grab(QRect(QPoint(0, 0), view.field().size() * view.zoom())).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
   // Each pixel repeated zoom times across and down, by hand.
@@ -94,15 +114,16 @@ TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEnt
   show(window);
   MainMenu& menu = window.game().menu;
   MenuItem* const entries[] = {&menu.zoomItem(1), &menu.zoomItem(2), &menu.zoomItem(3)};
-  const QList<QLabel*> labels = window.fieldView().findChildren<QLabel*>();
+  const QList<QLabel*> labels = window.playArea().findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
 
   for (const int zoom : {3, 2, 1, 2}) {
     entries[zoom - 1]->activate();
     EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554) * zoom) << zoom;
-    EXPECT_EQ(window.fieldView().zoom(), zoom);
+    EXPECT_EQ(window.playArea().wholeZoom(), zoom);
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window keeps a fixed size";
+    EXPECT_FALSE(menu.fitToWindow.checked());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(entries[i]->checked(), i == zoom - 1) << zoom;
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(labels.at(i)->pos(), places[i] * zoom) << zoom << " label " << i;
@@ -115,23 +136,27 @@ TEST_F(ZoomedWindow, StartsAtTheZoomAskedFor) {
   MainWindow window(3);
   EXPECT_TRUE(window.game().menu.zoomItem(3).checked());
   EXPECT_FALSE(window.game().menu.zoomItem(1).checked());
+  EXPECT_FALSE(window.game().menu.fitToWindow.checked());
   EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1662));
 }
 
-TEST_F(ZoomedWindow, ShowsEveryGamePixelAsAnExactSquare) {
+TEST_F(ZoomedWindow, ClassicPixelsShowEveryGamePixelAsAnExactSquare) {
   MainWindow window(2);
+  chooseClassicPixels(window);
+  FieldView& view = window.playArea().classicView();
   drawWords(window.game().field);
-  EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 2));
+  EXPECT_EQ(grabField(view), blownUp(view.field(), 2));
 
   window.game().menu.zoomItem(3).activate();
-  EXPECT_EQ(grabField(window.fieldView()), blownUp(window.fieldView().field(), 3));
+  EXPECT_EQ(grabField(view), blownUp(view.field(), 3));
 }
 
 // The game redraws small parts of the field; a part that starts or ends
 // inside a game pixel must still show that pixel whole.
 TEST_F(ZoomedWindow, RepaintingPartOfTheFieldMatchesRepaintingAllOfIt) {
   MainWindow window(3);
-  FieldView& view = window.fieldView();
+  chooseClassicPixels(window);
+  FieldView& view = window.playArea().classicView();
   drawWords(window.game().field);
   const QImage whole = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -154,7 +179,7 @@ TEST_F(ZoomedWindow, TheGamesDialogsTakeTheZoomEachTimeTheyShow) {
   const QPoint mailPlace = about->mailLabel().pos();
 
   for (const int zoom : {2, 1}) {
-    (zoom == 2 ? window.game().menu.zoomItem(2) : window.game().menu.zoomItem(1)).activate();
+    window.game().menu.zoomItem(zoom).activate();
     about->show();
     EXPECT_EQ(about->size(), size * zoom) << zoom;
     EXPECT_EQ(about->mailLabel().pos(), mailPlace * zoom) << zoom;
@@ -206,55 +231,63 @@ TEST_F(ZoomedWindow, ADialogsControlsGrowWithItsText) {
   }
 }
 
-TEST_F(ZoomedWindow, FullScreenCentresTheLargestFieldThatFitsAndGivesTheZoomBack) {
-  MainWindow window(2);
-  show(window);
-  MenuItem& fullScreen = window.game().menu.fullScreen;
+// On the 3840 x 2160 test screen the field fits at 2160 / 554; the classic
+// picture takes the largest whole zoom below, 3.
+TEST_F(ZoomedWindow, FullScreenFitsTheFieldToTheScreenAndGivesTheZoomBack) {
+  for (const bool classic : {false, true}) {
+    MainWindow window(2);
+    if (classic) chooseClassicPixels(window);
+    show(window);
+    MenuItem& fullScreen = window.game().menu.fullScreen;
 
-  fullScreen.activate();
-  QTest::qWait(50);
-  ASSERT_TRUE(window.isFullScreen());
-  EXPECT_TRUE(fullScreen.checked());
-  const QSize screen = window.screen()->geometry().size();
-  const int zoom = largestZoomWithin(screen);
-  EXPECT_EQ(window.fieldView().zoom(), zoom);
-  EXPECT_TRUE(window.game().menu.zoomItem(1).checked() == (zoom == 1));
-  const QWidget& backdrop = *window.centralWidget();
-  const QRect field = window.fieldView().geometry();
-  EXPECT_LE(std::abs(field.left() - (backdrop.width() - 1 - field.right())), 1) << "centred across";
-  EXPECT_LE(std::abs(field.top() - (backdrop.height() - 1 - field.bottom())), 1) << "centred down";
-  EXPECT_EQ(window.fieldView().size(), QSize(792, 554) * zoom);
-  EXPECT_EQ(backdrop.palette().color(QPalette::Window), QColor(0, 96, 64));
+    fullScreen.activate();
+    QTest::qWait(50);
+    ASSERT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(fullScreen.checked());
+    EXPECT_TRUE(window.game().menu.fitToWindow.checked());
+    const QWidget& area = *window.centralWidget();
+    EXPECT_EQ(area.size(), QSize(3840, 2160) - QSize(0, window.menuBar()->height()));
+    const QRectF field = window.playArea().layout().field;
+    EXPECT_NEAR(field.left(), area.width() - field.right(), 2) << "centred across";
+    if (classic) {
+      EXPECT_EQ(window.playArea().classicView().geometry().size(), QSize(792, 500) * 3);
+    } else {
+      EXPECT_NEAR(window.playArea().layout().scale, area.height() / 554.0, 1e-9);
+      EXPECT_EQ(window.playArea().smoothView().geometry(), field.toAlignedRect());
+    }
 
-  fullScreen.activate();
-  QTest::qWait(50);
-  EXPECT_FALSE(window.isFullScreen());
-  EXPECT_FALSE(fullScreen.checked());
-  EXPECT_TRUE(window.game().menu.zoomItem(2).checked());
-  EXPECT_EQ(backdrop.size(), QSize(1584, 1108));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    fullScreen.activate();
+    QTest::qWait(50);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(fullScreen.checked());
+    EXPECT_TRUE(window.game().menu.zoomItem(2).checked());
+    EXPECT_EQ(area.size(), QSize(1584, 1108));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  }
 }
 
 TEST_F(ZoomedWindow, ThePauseSignCoversTheFieldButNeverItsImage) {
   MainWindow window(2);
+  chooseClassicPixels(window);
+  FieldView& view = window.playArea().classicView();
   Game& game = window.game();
   drawWords(game.field);
   game.state.playing = true;
   game.dropTimer.setEnabled(true);
   game.menu.pause.setEnabled(true);
-  const QImage before = window.fieldView().field().copy();
+  const QImage before = view.field().copy();
 
   game.menu.pause.activate();
   ASSERT_TRUE(game.pause.isActive());
-  const QImage paused = grabField(window.fieldView());
-  EXPECT_EQ(window.fieldView().field(), before);
+  const QImage paused = grabField(view);
+  EXPECT_EQ(view.field(), before);
   EXPECT_NE(paused.pixel(0, 0), before.pixel(0, 0)) << "the field is shaded";
   EXPECT_TRUE(holds(paused, qRgb(255, 255, 255))) << "the sign is written";
   EXPECT_FALSE(holds(before, qRgb(255, 255, 255)));
   EXPECT_TRUE(game.menu.pause.checked()) << "the menu still follows the item";
 
   game.menu.pause.activate();
-  EXPECT_EQ(grabField(window.fieldView()), blownUp(before, 2));
+  EXPECT_EQ(grabField(view), blownUp(before, 2));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Game.h"
+#include "engine/GameDialogs.h"
+#include "field/FieldColors.h"
+#include "toolkit/Random.h"
+#include "toolkit/headless/ScriptedDesktop.h"
+#include "ui/QImageCanvas.h"
+
+namespace corvane {
+
+// A running stage whose field holds the given number of live words of the
+// kinds that move without releasing others, spread over the field, each
+// moving the given pixels a tick, drawn into the real play field's image.
+class BusyField {
+ public:
+  BusyField(int words, double speed);
+
+  Game& game() { return game_; }
+  // Every word back where it started, before any of them leaves the field.
+  void restart() { game_.state.slots = start_; }
+
+ private:
+  struct NoDialogs : GameDialogs {
+    void showScoreList(const ScoreTable&) override {}
+    void showStageSelection() override {}
+    void showStatistics(const TypingStatistics&) override {}
+    void showAbout() override {}
+    void closeMainWindow() override {}
+  };
+
+  QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
+  ScriptedDesktop desktop_;
+  NoDialogs dialogs_;
+  Random random_{1};
+  Game game_{canvas_, desktop_, dialogs_, random_};
+  std::array<DropWord, GameState::kSlotCount + 1> start_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,112 @@
+// How long the smooth view takes to show one frame of a 1920 x 1080 window,
+// painted for real on the offscreen platform, against the drop tick alone:
+// the frame with the words of a busy field, and a tick followed by its frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+#include "BusyField.h"
+#include "ui/FieldLayout.h"
+#include "ui/GameFieldModel.h"
+#include "ui/SmoothFieldView.h"
+
+namespace corvane {
+namespace {
+
+// About the first stages' speeds, in pixels a tick.
+constexpr double kStageSpeed = 2;
+
+// A 1920 x 1080 window showing the busy field, fitted below a menu bar,
+// with a clock that the benchmark moves on by a 60-Hz frame each time: each
+// frame shows the words a third of a tick further on.
+class SmoothWindow {
+ public:
+  explicit SmoothWindow(int words)
+      : field_(words, kStageSpeed), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
+    window_.resize(1920, 1080);
+    const FieldLayout layout = fittedLayout(QSizeF(1920, 1050), 0);
+    view_.setGeometry(layout.field.toAlignedRect());
+    view_.setScale(layout.scale);
+    window_.show();
+    while (window_.windowHandle() == nullptr || !window_.windowHandle()->isExposed()) QCoreApplication::processEvents();
+    view_.setMoving(true);
+    view_.ticked();
+    frame();
+  }
+
+  void frame() {
+    now_ += std::chrono::microseconds(16667);
+    view_.showFrame();
+    QCoreApplication::processEvents();
+  }
+  void tick() {
+    field_.game().dropTimer.fire();
+    view_.ticked();
+  }
+  // Between frames alone the words go back and forth on one tick's way.
+  void tickWithoutMoving() { view_.ticked(); }
+  BusyField& field() { return field_; }
+
+ private:
+  BusyField field_;
+  GameFieldModel model_;
+  QWidget window_;
+  TickClock::Time now_{};
+  SmoothFieldView view_;
+};
+
+void SmoothFrame(benchmark::State& run) {
+  SmoothWindow window(static_cast<int>(run.range(0)));
+  int frame = 0;
+  for (auto _ : run) {
+    if (++frame % 3 == 0) window.tickWithoutMoving();
+    window.frame();
+  }
+  run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+BENCHMARK(SmoothFrame)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Ten ticks take a word 20 pixels on, which keeps every word on the field.
+void TickAndSmoothFrame(benchmark::State& run) {
+  SmoothWindow window(static_cast<int>(run.range(0)));
+  int ticks = 0;
+  for (auto _ : run) {
+    if (++ticks % 10 == 0) {
+      run.PauseTiming();
+      window.field().restart();
+      run.ResumeTiming();
+    }
+    window.tick();
+    window.frame();
+  }
+}
+BENCHMARK(TickAndSmoothFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void DropTickAlone(benchmark::State& run) {
+  BusyField field(static_cast<int>(run.range(0)), kStageSpeed);
+  int ticks = 0;
+  for (auto _ : run) {
+    if (++ticks % 10 == 0) {
+      run.PauseTiming();
+      field.restart();
+      run.ResumeTiming();
+    }
+    field.game().dropTimer.fire();
+  }
+}
+BENCHMARK(DropTickAlone)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

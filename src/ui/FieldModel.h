@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvane {
+
+// One word as the field shows it: where the last drop tick put it and how
+// far it moves at each tick.
+struct FieldWord {
+  // In the game's code page.
+  std::string_view text;
+  std::uint8_t kind = 0;
+  double x = 0;
+  double y = 0;
+  double speed = 0;
+};
+
+// What a view drawn from the game's state needs to know: the words to show
+// (some slots may be empty or gone), the word being typed and how far, and
+// the ground. Only the adapter behind it knows the game's own types.
+class FieldModel {
+ public:
+  virtual ~FieldModel() = default;
+
+  virtual int wordCount() const = 0;
+  virtual FieldWord word(int index) const = 0;
+  // The index of the word being typed, or -1.
+  virtual int target() const = 0;
+  virtual int typedCount() const = 0;
+  // Cells 1 to 99; 0 is a destroyed cell, or no ground shown at all.
+  virtual std::uint8_t groundLevel(int cell) const = 0;
+};
+
+}  // namespace corvane

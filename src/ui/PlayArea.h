@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QResizeEvent>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "ui/FieldLayout.h"
+#include "ui/FieldModel.h"
+#include "ui/FieldView.h"
+#include "ui/SlotLabel.h"
+#include "ui/SmoothFieldView.h"
+
+namespace corvane {
+
+// The main window's client area: the status strip and the play field in the
+// game's proportion, on the window colour. The field is shown either drawn
+// sharp from the game's state at any scale, or as the classic picture at a
+// whole-number zoom; it either fits the area or stands at a zoom the
+// player chose. The strip's labels scale with the field.
+class PlayArea : public QWidget {
+ public:
+  PlayArea(const QImage& classicField, const FieldModel& model, QWidget* parent);
+
+  FieldView& classicView() { return *classicView_; }
+  SmoothFieldView& smoothView() { return *smoothView_; }
+
+  // A label of the strip; it takes the strip's place and scale.
+  void addStripLabel(SlotLabel& label);
+
+  bool classic() const { return classic_; }
+  void setClassic(bool classic);
+  // A whole-number zoom, or none to fit the area.
+  std::optional<int> zoom() const { return zoom_; }
+  void setZoom(std::optional<int> zoom);
+
+  const FieldLayout& layout() const { return layout_; }
+  // The whole-number zoom nearest below the field's scale, at least 1: the
+  // classic picture's zoom and the zoom of the game's own dialogs.
+  int wholeZoom() const;
+  // The client area the game's 792 x 554 takes at a zoom.
+  static QSize sizeAtZoom(int zoom);
+
+  void setPaused(bool paused);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void arrange();
+  FieldLayout chooseLayout() const;
+
+  FieldView* classicView_;
+  SmoothFieldView* smoothView_;
+  std::vector<SlotLabel*> stripLabels_;
+  bool classic_ = false;
+  std::optional<int> zoom_;
+  FieldLayout layout_;
+};
+
+}  // namespace corvane

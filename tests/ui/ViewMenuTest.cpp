@@ -1,0 +1,137 @@
+// The View menu as a player uses it: the field fits a window of any size;
+// Classic Pixels shows the classic picture and is there again at the next
+// start; a zoom the screen has no room for cannot be chosen; the smooth
+// view runs its frames with the drop timer and drops a typed word at once.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+
+#include "toolkit/Random.h"
+#include "ui/MainWindow.h"
+#include "ui/Preferences.h"
+#include "ui/WidgetZoom.h"
+
+namespace corvane {
+namespace {
+
+class ViewMenu : public ::testing::Test {
+ protected:
+  ~ViewMenu() override {
+    zoomApplicationFont(1);
+    Preferences().setClassicPixels(false);
+  }
+
+  static void show(MainWindow& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+};
+
+TEST_F(ViewMenu, FitToWindowLetsTheFieldFillAWindowOfAnySize) {
+  MainWindow window;
+  show(window);
+  ASSERT_TRUE(window.game().menu.fitToWindow.checked());
+  // The menu bar takes the screen's zoom once laid out.
+  QCoreApplication::processEvents();
+  const int menuBar = window.height() - window.centralWidget()->height();
+  const struct {
+    QSize client;
+    QRect field;
+  } cases[] = {{{1980, 1108}, {198, 108, 1584, 1000}}, {{1188, 1500}, {0, 415, 1188, 750}}};
+  for (const auto& c : cases) {
+    window.resize(c.client + QSize(0, menuBar));
+    ASSERT_EQ(window.centralWidget()->size(), c.client);
+    EXPECT_TRUE(window.playArea().smoothView().isVisible());
+    EXPECT_EQ(window.playArea().smoothView().geometry(), c.field) << c.client.width();
+  }
+}
+
+TEST_F(ViewMenu, ClassicPixelsAreThereAgainAtTheNextStart) {
+  {
+    MainWindow window;
+    MenuItem& classic = window.game().menu.classicPixels;
+    EXPECT_FALSE(classic.checked());
+    classic.activate();
+    EXPECT_TRUE(classic.checked());
+    EXPECT_TRUE(window.playArea().classic());
+  }
+  {
+    // The classic picture starts at the zoom that suits the screen, in a
+    // window of fixed size: 2 on the test's 3840 x 2160 screen.
+    MainWindow window;
+    EXPECT_TRUE(window.game().menu.classicPixels.checked());
+    EXPECT_TRUE(window.playArea().classic());
+    EXPECT_TRUE(window.game().menu.zoomItem(2).checked());
+    EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1108));
+    window.game().menu.classicPixels.activate();
+  }
+  MainWindow window;
+  EXPECT_FALSE(window.playArea().classic());
+  EXPECT_TRUE(window.game().menu.fitToWindow.checked());
+}
+
+TEST_F(ViewMenu, ClassicPixelsAtZoomOneIsTheClassicFixedWindow) {
+  MainWindow window(1);
+  window.game().menu.classicPixels.activate();
+  show(window);
+  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.playArea().classicView().geometry(), QRect(0, 54, 792, 500));
+}
+
+TEST_F(ViewMenu, AZoomTheScreenHasNoRoomForCannotBeChosen) {
+  MainWindow window(1);
+  MainMenu& menu = window.game().menu;
+  window.offerZoomsFor({1700, 1200});
+  EXPECT_TRUE(menu.zoomItem(1).enabled());
+  EXPECT_TRUE(menu.zoomItem(2).enabled());
+  EXPECT_FALSE(menu.zoomItem(3).enabled());
+  menu.zoomItem(3).activate();
+  EXPECT_TRUE(menu.zoomItem(1).checked());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
+
+  window.offerZoomsFor({3840, 2100});
+  EXPECT_TRUE(menu.zoomItem(3).enabled());
+}
+
+// A stage as the drop tick leaves it: one faller on the field and the drop
+// timer running.
+TEST_F(ViewMenu, TheSmoothViewRunsWithTheDropTimerAndDropsATypedWordAtOnce) {
+  MainWindow window;
+  show(window);
+  Game& game = window.game();
+  GameState& state = game.state;
+  Random random(1);
+  initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
+  state.playing = true;
+  state.stageTotal = 1;
+  state.firstLive = 1;
+  state.nextSlot = 2;
+  SmoothFieldView& smooth = window.playArea().smoothView();
+  const auto whiteInk = [&smooth] {
+    const QImage image = smooth.grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) return true;
+      }
+    }
+    return false;
+  };
+
+  game.dropTimer.setEnabled(true);
+  EXPECT_TRUE(smooth.animating());
+  smooth.showFrame();
+  EXPECT_TRUE(whiteInk());
+
+  game.keyTyped('a');
+  game.keyTyped('b');
+  smooth.showFrame();
+  EXPECT_FALSE(whiteInk()) << "the next frame shows no trace of it";
+
+  game.dropTimer.setEnabled(false);
+  EXPECT_FALSE(smooth.animating());
+}
+
+}  // namespace
+}  // namespace corvane
