@@ -8,6 +8,7 @@
 #include "engine/GameDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
+#include "toolkit/headless/RecordingSounds.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/QImageCanvas.h"
 
@@ -15,10 +16,11 @@ namespace corvane {
 namespace {
 
 struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&) override {}
+  void showScoreList(const ScoreTable&, int) override {}
   void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
+  void showHowToPlay() override {}
   void closeMainWindow() override {}
 };
 
@@ -49,8 +51,9 @@ class BusyField {
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
   ScriptedDesktop desktop_;
   NoDialogs dialogs_;
+  RecordingSounds sounds_;
   Random random_{1};
-  Game game_{canvas_, desktop_, dialogs_, random_};
+  Game game_{canvas_, desktop_, dialogs_, sounds_, random_};
 };
 
 void DropTick(benchmark::State& run) {
@@ -62,7 +65,7 @@ BENCHMARK(DropTick)->Arg(50)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond)
 
 void KeyPressOnBusyField(benchmark::State& run) {
   BusyField field(500);
-  for (auto _ : run) field.game().keyTyped('#');  // scans every word, locks none
+  for (auto _ : run) field.game().keyTyped('#', 0);  // scans every word, locks none
 }
 BENCHMARK(KeyPressOnBusyField)->Unit(benchmark::kMicrosecond);
 

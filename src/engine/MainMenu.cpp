@@ -28,9 +28,13 @@ MainMenu::MainMenu() {
   for (MenuItem& zoom : zoomItems) viewMenu.add(zoom);
   viewMenu.addSeparator();
   viewMenu.add(fullScreen);
+  viewMenu.addSeparator();
+  viewMenu.add(sound);
+  sound.setChecked(true);
 
   bar.add(helpMenu);
   helpMenu.add(help);
+  helpMenu.add(howToPlay);
   helpMenu.add(about);
 
   setPlaying(false);

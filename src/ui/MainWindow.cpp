@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "field/FieldColors.h"
@@ -35,7 +36,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
-      game_(field_, desktop_, dialogs_, random_),
+      game_(field_, desktop_, dialogs_, sounds_, random_),
       view_(new FieldView(field_.image(), kFieldTopLeft, this)) {
   setWindowTitle(kWindowTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -50,6 +51,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   bindTimer(game_.produceTimer, *this);
   bindTimer(game_.dropTimer, *this);
   wireViewMenu();
+  loadSoundsAfterFirstPaint();
   buildMenuBar(game_.menu.bar, *menuBar());
   showPauseOverPlay();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -59,6 +61,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   dialogs_.attach(game_);
   setZoom(zoom.value_or(startZoom(screen()->availableGeometry().size())));
   pauseWhenTheDesktopTakesFocus();
+  keyClock_.start();
 }
 
 // The window colour all round the client area, which shows in full screen
@@ -95,9 +98,19 @@ void MainWindow::wireViewMenu() {
     menu.zoomItem(zoom).setHandler([this, zoom] { setZoom(zoom); });
   }
   menu.fullScreen.setHandler([this] { toggleFullScreen(); });
+  menu.sound.setHandler([this, &menu] {
+    menu.sound.setChecked(!menu.sound.checked());
+    sounds_.setEnabled(menu.sound.checked());
+  });
   // The menu bar shows a check box on the zoom entries only if one is
   // checked when it is built; the real zoom follows.
   menu.zoomItem(1).setChecked(true);
+}
+
+// Asking for the audio devices and decoding the sounds takes a while: the
+// window shows first.
+void MainWindow::loadSoundsAfterFirstPaint() {
+  view_->installEventFilter(this);
 }
 
 void MainWindow::showPauseOverPlay() {
@@ -175,6 +188,10 @@ void MainWindow::childEvent(QChildEvent* event) {
 // A dialog takes the zoom just before it shows, whenever it was made.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
+  if (watched == view_ && event->type() == QEvent::Paint) {
+    view_->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { sounds_.load(); });
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -201,7 +218,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::typeIntoGame(const std::string& keys) {
-  for (const char key : keys) game_.keyTyped(key);
+  for (const char key : keys) game_.keyTyped(key, keyClock_.elapsed());
 }
 
 }  // namespace corvane

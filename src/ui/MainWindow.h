@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "ui/QImageCanvas.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtGameDialogs.h"
+#include "ui/QtSounds.h"
 
 namespace corvane {
 
@@ -33,6 +35,7 @@ class MainWindow : public QMainWindow {
 
   Game& game() { return game_; }
   FieldView& fieldView() { return *view_; }
+  QtSounds& sounds() { return sounds_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +49,7 @@ class MainWindow : public QMainWindow {
   QWidget* makeBackdrop();
   void showStatusLabels();
   void wireViewMenu();
+  void loadSoundsAfterFirstPaint();
   void showPauseOverPlay();
   void centreOnScreen();
   void pauseWhenTheDesktopTakesFocus();
@@ -60,7 +64,10 @@ class MainWindow : public QMainWindow {
   QImageCanvas field_;
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
+  QtSounds sounds_;
   Random random_;
+  // The time each typed key comes at, for the typing speed.
+  QElapsedTimer keyClock_;
   Game game_;
   FieldView* view_;
   // The zoom to go back to when full screen ends.

@@ -65,6 +65,11 @@ void QImageCanvas::setFontSize(int points) {
   updateFont();
 }
 
+void QImageCanvas::setFontBold(bool bold) {
+  bold_ = bold;
+  updateFont();
+}
+
 // A grid cell is one font size wide and one and a half high: 8 x 12 pixels
 // for the field's size 8.
 void QImageCanvas::updateFont() {
@@ -73,6 +78,7 @@ void QImageCanvas::updateFont() {
     glyphs_.emplace(font_, fontSize_, fontSize_ * 3 / 2);
   } else {
     font_ = desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+    font_.setBold(bold_);
   }
 }
 

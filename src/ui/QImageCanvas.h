@@ -41,6 +41,8 @@ class QImageCanvas : public Canvas {
   void setFontSize(int points) override;
   int fontSize() const override { return fontSize_; }
   void setFontColor(Color color) override { fontColor_ = color; }
+  // Proportional text only: the field's grid font has one weight.
+  void setFontBold(bool bold) override;
 
   void drawRectangle(int left, int top, int right, int bottom) override;
   void drawText(int x, int y, const std::string& text) override;
@@ -70,6 +72,7 @@ class QImageCanvas : public Canvas {
   Color penColor_ = rgb(0, 0, 0);
   Color fontColor_ = rgb(0, 0, 0);
   BrushStyle brushStyle_ = BrushStyle::Solid;
+  bool bold_ = false;
 };
 
 }  // namespace corvane

@@ -11,7 +11,7 @@ namespace corvane {
 inline const QString kApplicationTitle = QStringLiteral("QEL's Corvane");
 
 // The desktop around the game: Qt's message and input boxes over the owner
-// window, the desktop's file and link handlers, and its warning sound.
+// window, and the desktop's file and link handlers.
 class QtDesktop : public Desktop {
  public:
   explicit QtDesktop(QWidget& owner) : owner_(owner) {}
@@ -23,7 +23,6 @@ class QtDesktop : public Desktop {
   // A link with a scheme ("mailto:...") opens as it is; anything else is a
   // file name, relative to the current directory, and must exist.
   bool open(const std::string& target) override;
-  void beep() override;
 
  private:
   QWidget& owner_;

@@ -104,19 +104,19 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
     shownBeforeOk = dialog.isVisible();
     dialog.okButton().click();
   });
-  dialog.showModal(table);
+  dialog.showModal(table, 0);
 
   EXPECT_TRUE(shownBeforeOk);
   EXPECT_FALSE(dialog.isVisible());
   const QImage& drawing = dialog.drawing();
   EXPECT_TRUE(bandHolds(drawing, 10, 38, qRgb(255, 0, 0)));
-  EXPECT_TRUE(bandHolds(drawing, 38, 56, qRgb(0, 128, 0)));
+  EXPECT_TRUE(bandHolds(drawing, 38, 56, qRgb(0, 70, 200)));
   EXPECT_TRUE(bandHolds(drawing, 56, 74, qRgb(0, 0, 0)));
   EXPECT_FALSE(bandHolds(drawing, 74, 444, qRgb(0, 0, 0)));
 
   table.count = 1;
   whenShown(dialog, [&] { dialog.okButton().click(); });
-  dialog.showModal(table);
+  dialog.showModal(table, 0);
   EXPECT_FALSE(bandHolds(dialog.drawing(), 56, 74, qRgb(0, 0, 0))) << "the old second row is gone";
 }
 

@@ -1,0 +1,71 @@
+// The game's sounds stay silent without an audio device: no effect is made,
+// and neither loading nor playing prints anything; Ctrl+M switches sound off
+// and on again.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "ui/MainWindow.h"
+#include "ui/QtSounds.h"
+
+namespace corvane {
+namespace {
+
+QStringList printed;
+
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) { printed << message; }
+
+// Collects whatever Qt prints while it lives.
+class PrintedMessages {
+ public:
+  PrintedMessages() {
+    printed.clear();
+    previous_ = qInstallMessageHandler(collect);
+  }
+  ~PrintedMessages() { qInstallMessageHandler(previous_); }
+
+ private:
+  QtMessageHandler previous_;
+};
+
+void playEveryEffect(QtSounds& sounds) {
+  for (const SoundEffect effect : kSoundEffects) sounds.play(effect);
+  QCoreApplication::processEvents();
+}
+
+TEST(QtSounds, WithoutAnAudioDeviceMakesNoEffectsAndPrintsNothing) {
+  PrintedMessages messages;
+  QtSounds sounds;
+  sounds.useOutput(QAudioDevice());
+  EXPECT_FALSE(sounds.hasEffects());
+  playEveryEffect(sounds);
+  EXPECT_EQ(printed.join(QChar(10)).toStdString(), "");
+}
+
+// On a machine without sound, asking for the devices the first time makes
+// Qt's sound backend complain once; the game keeps that off the terminal.
+TEST(QtSounds, LoadingAndPlayingPrintNothing) {
+  PrintedMessages messages;
+  QtSounds sounds;
+  sounds.load();
+  playEveryEffect(sounds);
+  playEveryEffect(sounds);
+  EXPECT_EQ(printed.join(QChar(10)).toStdString(), "");
+}
+
+TEST(QtSounds, ControlMSwitchesTheSoundOffAndOn) {
+  MainWindow window(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(window.sounds().isEnabled());
+  EXPECT_TRUE(window.game().menu.sound.checked());
+  QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_FALSE(window.sounds().isEnabled());
+  EXPECT_FALSE(window.game().menu.sound.checked());
+  QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(window.sounds().isEnabled());
+}
+
+}  // namespace
+}  // namespace corvane
