@@ -27,6 +27,8 @@ class QtSounds : public QObject, public Sounds {
   // Makes the effects for this output; none for a null device.
   void useOutput(const QAudioDevice& output);
   bool hasEffects() const { return effects_.front() != nullptr; }
+  // The effect that plays for the event; null without a device.
+  const QSoundEffect* effect(SoundEffect effect) const { return effects_[static_cast<std::size_t>(effect)]; }
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }

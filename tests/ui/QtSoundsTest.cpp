@@ -54,6 +54,28 @@ TEST(QtSounds, LoadingAndPlayingPrintNothing) {
   EXPECT_EQ(printed.join(QChar(10)).toStdString(), "");
 }
 
+// Where the machine has sound: each effect loads from the embedded files and
+// plays, and none plays while sound is off.
+TEST(QtSounds, WithAnAudioDevicePlaysEveryEffectWhileSoundIsOn) {
+  QtSounds sounds;
+  sounds.load();
+  if (!sounds.hasEffects()) GTEST_SKIP() << "no audio device";
+  for (const SoundEffect effect : kSoundEffects) {
+    const QSoundEffect& sound = *sounds.effect(effect);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.status() == QSoundEffect::Ready; }, 5000)) << sound.source().toString().toStdString();
+  }
+  for (const SoundEffect effect : kSoundEffects) {
+    const QSoundEffect& sound = *sounds.effect(effect);
+    sounds.setEnabled(false);
+    sounds.play(effect);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return sound.isPlaying(); }, 300)) << "sound is off";
+    sounds.setEnabled(true);
+    sounds.play(effect);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sound.isPlaying(); }, 2000)) << sound.source().toString().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound.isPlaying(); }, 3000));
+  }
+}
+
 TEST(QtSounds, ControlMSwitchesTheSoundOffAndOn) {
   MainWindow window(1);
   window.show();
