@@ -60,7 +60,6 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       stageSelection_(stageSelection) {}
 
 void GameFlow::startUp() {
-  state_.playerName.clear();
   field_.setFontName("Courier");
   state_.currentStage = 1;
   paintFieldBackground();
@@ -102,15 +101,16 @@ void GameFlow::showScoreList() {
 
 void GameFlow::newGame() {
   readStageTable();
-  state_.playerName.clear();
-  while (state_.playerName.empty()) {
-    if (!desktop_.askText("Please input your name", "The max length of the name is 10", state_.playerName)) {
-      return;
-    }
+  // The last player's name is offered again, to keep or to type over; a
+  // cancelled prompt keeps it for the next time.
+  std::string name = state_.playerName;
+  do {
+    if (!desktop_.askText("Please input your name", "The max length of the name is 10", name)) return;
     // A line break in a name would shift every later entry of score.dat.
-    std::erase_if(state_.playerName, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-  }
-  if (state_.playerName.size() > kLongestName) state_.playerName.resize(kLongestName);
+    std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  } while (name.empty());
+  if (name.size() > kLongestName) name.resize(kLongestName);
+  state_.playerName = name;
 
   state_.playing = true;
   menu_.setPlaying(true);

@@ -69,6 +69,25 @@ TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// The name of the last game is offered again; cancelling keeps it for the
+// next time.
+TEST_F(GameFlow, TheNamePromptOffersTheLastName) {
+  startUp();
+  newGame("Ann");
+  game.menu.closeGame.activate();
+  game.menu.newGame.activate();  // cancelled
+  EXPECT_EQ(state.playerName, "Ann");
+  desktop.answer("");
+  desktop.answer("Bob");
+  game.menu.newGame.activate();
+  EXPECT_EQ(desktop.offered, (Messages{"", "Ann", "Ann", ""}));
+  EXPECT_EQ(state.playerName, "Bob");
+  game.menu.closeGame.activate();
+  desktop.answer("Bob");
+  game.menu.newGame.activate();
+  EXPECT_EQ(desktop.offered.back(), "Bob");
+}
+
 TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {
   startUp();
   desktop.answer("");

@@ -31,6 +31,7 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::string> messages;
   std::vector<std::string> errors;
   std::vector<std::string> prompts;  // title, then prompt, per input box
+  std::vector<std::string> offered;  // the text each input box started with
   std::vector<std::string> opened;
   bool openSucceeds = false;
   // Runs while a message box is "open", so a test can act inside the
