@@ -59,9 +59,11 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       pause_(pause),
       stageSelection_(stageSelection) {}
 
+// A start stage remembered from an earlier run is selected before start-up;
+// without one the selection is stage 1.
 void GameFlow::startUp() {
   field_.setFontName("Courier");
-  state_.currentStage = 1;
+  applySelectedStage();
   paintFieldBackground();
 }
 

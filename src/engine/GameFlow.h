@@ -31,8 +31,8 @@ class GameFlow {
            Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds, WordSource& words,
            HighScores& highScores, TypingStatistics& statistics, Pause& pause, const StageSelection& stageSelection);
 
-  // After the words and the high scores are read: stage 1, an empty field in
-  // its font.
+  // After the words and the high scores are read: the selected start stage,
+  // 1 unless another was selected before, and an empty field in its font.
   void startUp();
   void newGame();
   void closeGame();

@@ -57,6 +57,14 @@ TEST_F(GameFlow, StartUpLeavesTheGameIdle) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+TEST_F(GameFlow, AStartStageSelectedBeforeStartUpIsTheStageToPlay) {
+  game.stageSelection.select(4);
+  startUp();
+  EXPECT_EQ(state.currentStage, 13);
+  newGame();
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 13"}));
+}
+
 TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
   startUp();
   canvas.clear();
