@@ -4,6 +4,8 @@
 // space or Enter right after a finished word is no mistake.
 #include "engine/TypingStatistics.h"
 
+#include "engine/LiveFigures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +39,30 @@ TEST(StageStatistics, DerivesSpeedsAndAccuracy) {
     EXPECT_DOUBLE_EQ(s.netRate(), c.netRate) << c.correct;
     EXPECT_DOUBLE_EQ(s.accuracy(), c.accuracy) << c.correct;
     EXPECT_EQ(s.hasRun(), c.playedMs > 0);
+  }
+}
+
+TEST(LiveFigures, ShowTheGameSoFarInWholeNumbers) {
+  struct Case {
+    std::uint32_t correct, keys, playedMs, wordKeys;
+    std::uint64_t wordKeysMs;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, "Typing speed: 0 WPM    Net rate: 0 WPM    Accuracy: 100 %"},
+      // 62.5 words a minute within words shows as 63; 150 keys in 100 s are
+      // 18 words a minute; 150 of 160 keys are 93.75 %.
+      {150, 160, 100000, 125, 24000, "Typing speed: 63 WPM    Net rate: 18 WPM    Accuracy: 94 %"},
+      {1, 3, 50, 0, 0, "Typing speed: 0 WPM    Net rate: 240 WPM    Accuracy: 33 %"},
+  };
+  for (const auto& c : cases) {
+    StageStatistics s;
+    s.correctKeys = c.correct;
+    s.keys = c.keys;
+    s.playedMs = c.playedMs;
+    s.wordKeys = c.wordKeys;
+    s.wordKeysMs = c.wordKeysMs;
+    EXPECT_EQ(liveFigures(s), c.shown);
   }
 }
 
