@@ -14,9 +14,10 @@
 
 namespace corvane {
 
-// The colours the field shows its words in, and whether it marks their
-// kinds with shapes.
+// The field's background, the colours it shows its words in, and whether it
+// marks their kinds with shapes.
 struct FieldLook {
+  Color background;
   std::function<Color(std::uint8_t kind)> kindColor;
   bool kindMarks = false;
 };

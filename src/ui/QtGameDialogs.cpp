@@ -1,6 +1,8 @@
 #include "ui/QtGameDialogs.h"
 
 #include "engine/Game.h"
+#include "field/FieldColors.h"
+#include "field/WordKind.h"
 #include "ui/AboutDialog.h"
 #include "ui/HowToPlayWindow.h"
 #include "ui/ScoreListDialog.h"
@@ -22,7 +24,9 @@ AboutDialog& QtGameDialogs::aboutDialog() {
 }
 
 HowToPlayWindow& QtGameDialogs::howToPlayWindow() {
-  if (howToPlayWindow_ == nullptr) howToPlayWindow_ = new HowToPlayWindow(game_->menu, &mainWindow_);
+  if (howToPlayWindow_ == nullptr) {
+    howToPlayWindow_ = new HowToPlayWindow(game_->menu, FieldLook{kFieldBackground, kindColor}, &mainWindow_);
+  }
   return *howToPlayWindow_;
 }
 

@@ -22,7 +22,7 @@ Color testColor(std::uint8_t kind) { return rgb(static_cast<std::uint8_t>(20 * k
 
 std::vector<ScreenPiece> screen(bool kindMarks) {
   static const MainMenu menu;
-  return firstScreen(menu, FieldLook{testColor, kindMarks});
+  return firstScreen(menu, FieldLook{rgb(0, 80, 53), testColor, kindMarks});
 }
 
 const ScreenPiece* textPiece(const std::vector<ScreenPiece>& pieces, const QString& text) {
@@ -136,8 +136,8 @@ TEST(FirstScreen, PaintsEveryColourItShows) {
   QPainter painter(&image);
   painter.scale(2, 2);
   const MainMenu menu;
-  const auto pieces = firstScreen(menu, FieldLook{[](std::uint8_t kind) { return smoothKindColor(*visualKind(kind)); },
-                                                  true});
+  const auto smoothColor = [](std::uint8_t kind) { return smoothKindColor(*visualKind(kind)); };
+  const auto pieces = firstScreen(menu, FieldLook{rgb(0, 80, 53), smoothColor, true});
   paintScreenPieces(painter, pieces);
   painter.end();
 
