@@ -6,6 +6,7 @@
 #include "engine/GameDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
+#include "toolkit/headless/RecordingSounds.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "ui/QImageCanvas.h"
 
@@ -24,18 +25,20 @@ class BusyField {
 
  private:
   struct NoDialogs : GameDialogs {
-    void showScoreList(const ScoreTable&) override {}
+    void showScoreList(const ScoreTable&, int) override {}
     void showStageSelection() override {}
     void showStatistics(const TypingStatistics&) override {}
     void showAbout() override {}
+    void showHowToPlay() override {}
     void closeMainWindow() override {}
   };
 
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
   ScriptedDesktop desktop_;
   NoDialogs dialogs_;
+  RecordingSounds sounds_;
   Random random_{1};
-  Game game_{canvas_, desktop_, dialogs_, random_};
+  Game game_{canvas_, desktop_, dialogs_, sounds_, random_};
   std::array<DropWord, GameState::kSlotCount + 1> start_;
 };
 

@@ -21,7 +21,7 @@ BENCHMARK(DropTick)->Arg(50)->Arg(500)->Arg(1500)->Unit(benchmark::kMicrosecond)
 
 void KeyPressOnBusyField(benchmark::State& run) {
   BusyField field(500, kCreepingSpeed);
-  for (auto _ : run) field.game().keyTyped('#');  // scans every word, locks none
+  for (auto _ : run) field.game().keyTyped('#', 0);  // scans every word, locks none
 }
 BENCHMARK(KeyPressOnBusyField)->Unit(benchmark::kMicrosecond);
 

@@ -86,6 +86,13 @@ void insertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
   if (count < ScoreTable::kMaxEntries) ++table.count;
 }
 
+int rankOf(const ScoreTable& table, const ScoreEntry& result) {
+  for (int rank = 1; rank <= table.count; ++rank) {
+    if (table[rank] == result) return rank;
+  }
+  return 0;
+}
+
 std::optional<std::string> readScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table) {
   const std::size_t count =

@@ -34,6 +34,10 @@ struct ScoreTable {
 void insertScore(ScoreTable& table, const std::string& name, std::uint8_t stage,
                  std::uint32_t score);
 
+// The rank of the highest entry equal to the result, which is where the
+// result was entered; 0 when the table does not hold it.
+int rankOf(const ScoreTable& table, const ScoreEntry& result);
+
 // Replaces the table with the entries held by the lines of a score file:
 // three lines an entry, at most 20 entries, in file order. Numbers may be
 // written as by hand: leading blanks, a sign, hexadecimal after "$" or "0x".

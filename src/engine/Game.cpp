@@ -8,17 +8,17 @@
 
 namespace corvane {
 
-Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random)
+Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds, RandomSource& random)
     : field(field),
       highScores(desktop),
       wordSource(state, settings, desktop, random),
       settingsMenu(menu, settings),
-      pause(state, produceTimer, dropTimer, menu.pause),
-      flow(state, menu, status, produceTimer, dropTimer, field, desktop, dialogs, wordSource, highScores, statistics,
-           pause, stageSelection),
+      pause(state, produceTimer, dropTimer, menu.pause, statistics),
+      flow(state, menu, status, produceTimer, dropTimer, field, desktop, dialogs, sounds, wordSource, highScores,
+           statistics, pause, stageSelection),
       producer(state, wordSource, field, produceTimer, status, random),
-      mover(state, wordSource, producer, flow, field, dropTimer, statistics, desktop, random),
-      typing(state, settings, field, status, produceTimer, statistics, random),
+      mover(state, wordSource, producer, flow, field, dropTimer, statistics, sounds, random),
+      typing(state, settings, field, status, produceTimer, statistics, sounds, random),
       desktop_(desktop),
       dialogs_(dialogs),
       random_(random) {
@@ -35,9 +35,9 @@ void Game::startUp() {
   flow.startUp();
 }
 
-void Game::keyTyped(char key) {
+void Game::keyTyped(char key, std::int64_t atMs) {
   if (pause.isActive()) return;
-  guarded([this, key] { typing.keyTyped(key); });
+  guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }
 
 void Game::guarded(const std::function<void()>& handler) {
@@ -66,6 +66,7 @@ void Game::wireMenu() {
   handle(menu.meniac, [this] { settingsMenu.chooseLevel(Level::Meniac); });
   handle(menu.qel, [this] { settingsMenu.chooseLevel(Level::Qel); });
   handle(menu.help, [this] { showHelp(); });
+  handle(menu.howToPlay, [this] { dialogs_.showHowToPlay(); });
   handle(menu.about, [this] { dialogs_.showAbout(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/GameFlow.h"
@@ -24,18 +25,19 @@ class Canvas;
 class Desktop;
 class GameDialogs;
 class RandomSource;
+class Sounds;
 
 // The game as the main window holds it: its menu, status labels and two
 // timers, the state of a game and the parts that play it, wired together.
 // Every menu command and timer tick goes to the part that handles it, and
 // a failure inside one is shown in the error box while the game goes on.
-// The game never paints or talks to the desktop itself: it draws on the
-// field's canvas, sets its labels, timers and menu items, and asks the
-// desktop and the dialogs; a backend (Qt in the real window, headless in
-// tests) shows all of that.
+// The game never paints, sounds or talks to the desktop itself: it draws on
+// the field's canvas, sets its labels, timers and menu items, names the
+// sound of each event, and asks the desktop and the dialogs; a backend (Qt
+// in the real window, headless in tests) shows and plays all of that.
 class Game {
  public:
-  Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, RandomSource& random);
+  Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds, RandomSource& random);
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -43,8 +45,9 @@ class Game {
   // Seeds the random source, reads the words and the high scores, and
   // shows an empty field.
   void startUp();
-  // A typed character in the game's code page; a paused game ignores it.
-  void keyTyped(char key);
+  // A typed character in the game's code page, typed at atMs on a steady
+  // clock; a paused game ignores it.
+  void keyTyped(char key, std::int64_t atMs);
 
   GameState state;
   GameSettings settings;

@@ -11,14 +11,17 @@ class GameDialogs {
  public:
   virtual ~GameDialogs() = default;
 
-  // The score list, modal; returns when it is closed.
-  virtual void showScoreList(const ScoreTable& scores) = 0;
+  // The score list, modal; returns when it is closed. The entry at rank
+  // markedEntry, 1 to 20, is the player's own, just entered; 0 marks none.
+  virtual void showScoreList(const ScoreTable& scores, int markedEntry) = 0;
   // The stage selection dialog, modal.
   virtual void showStageSelection() = 0;
   // The statistics of the last or the running game, modal.
   virtual void showStatistics(const TypingStatistics& statistics) = 0;
   // The About dialog, modal; the game goes on behind it.
   virtual void showAbout() = 0;
+  // What a new player needs to know, in a window beside the game.
+  virtual void showHowToPlay() = 0;
   // Asks the main window to close, as its close box would.
   virtual void closeMainWindow() = 0;
 };

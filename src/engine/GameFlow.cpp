@@ -17,6 +17,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Rounding.h"
+#include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
@@ -40,8 +41,9 @@ std::uint32_t stageBonus(std::uint8_t stage, double hitRatio) {
 }
 
 GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer& produceTimer, Timer& dropTimer,
-                   Canvas& field, Desktop& desktop, GameDialogs& dialogs, WordSource& words, HighScores& highScores,
-                   TypingStatistics& statistics, Pause& pause, const StageSelection& stageSelection)
+                   Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds, WordSource& words,
+                   HighScores& highScores, TypingStatistics& statistics, Pause& pause,
+                   const StageSelection& stageSelection)
     : state_(state),
       menu_(menu),
       labels_(labels),
@@ -50,16 +52,18 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       field_(field),
       desktop_(desktop),
       dialogs_(dialogs),
+      sounds_(sounds),
       words_(words),
       highScores_(highScores),
       statistics_(statistics),
       pause_(pause),
       stageSelection_(stageSelection) {}
 
+// A start stage remembered from an earlier run is selected before start-up;
+// without one the selection is stage 1.
 void GameFlow::startUp() {
-  state_.playerName.clear();
   field_.setFontName("Courier");
-  state_.currentStage = 1;
+  applySelectedStage();
   paintFieldBackground();
 }
 
@@ -94,20 +98,21 @@ void GameFlow::showScoreList() {
     desktop_.showMessage("No score saved!");
     return;
   }
-  dialogs_.showScoreList(highScores_.table());
+  dialogs_.showScoreList(highScores_.table(), 0);
 }
 
 void GameFlow::newGame() {
   readStageTable();
-  state_.playerName.clear();
-  while (state_.playerName.empty()) {
-    if (!desktop_.askText("Please input your name", "The max length of the name is 10", state_.playerName)) {
-      return;
-    }
+  // The last player's name is offered again, to keep or to type over; a
+  // cancelled prompt keeps it for the next time.
+  std::string name = state_.playerName;
+  do {
+    if (!desktop_.askText("Please input your name", "The max length of the name is 10", name)) return;
     // A line break in a name would shift every later entry of score.dat.
-    std::erase_if(state_.playerName, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-  }
-  if (state_.playerName.size() > kLongestName) state_.playerName.resize(kLongestName);
+    std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  } while (name.empty());
+  if (name.size() > kLongestName) name.resize(kLongestName);
+  state_.playerName = name;
 
   state_.playing = true;
   menu_.setPlaying(true);
@@ -179,6 +184,7 @@ void GameFlow::showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus)
 void GameFlow::finishStage() {
   dropTimer_.setEnabled(false);
   produceTimer_.setEnabled(false);
+  sounds_.play(SoundEffect::StageCleared);
   ++state_.currentStage;
   if (state_.currentStage > state_.stages.stageCount) {
     desktop_.showMessage("You won the game!");
@@ -194,13 +200,14 @@ void GameFlow::gameOver() {
   state_.releaseTarget();
   state_.playing = false;
   pause_.end();
+  sounds_.play(SoundEffect::GameOver);
   // Saved before any box is up, so a logout or a kill meanwhile loses
   // nothing; a failure is told once the score list has been seen.
-  const auto saveFailure =
-      highScores_.enter({state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score});
+  const ScoreEntry result{state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score};
+  const auto saveFailure = highScores_.enter(result);
   paintFieldBackground();
   desktop_.showMessage("Game over!\rYou score is: " + number(state_.score));
-  dialogs_.showScoreList(highScores_.table());
+  dialogs_.showScoreList(highScores_.table(), rankOf(highScores_.table(), result));
   if (saveFailure) desktop_.showError(*saveFailure);
 
   menu_.setPlaying(false);

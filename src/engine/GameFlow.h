@@ -9,6 +9,7 @@ class Desktop;
 class GameDialogs;
 class HighScores;
 class Pause;
+class Sounds;
 class StageSelection;
 class Timer;
 class TypingStatistics;
@@ -21,16 +22,17 @@ struct StatusLabels;
 // the start of each stage with the summary and bonus of the one cleared,
 // game over with the result entered and saved at once, and closing the
 // window while results are still unsaved. It switches the timers, the
-// game's menu commands and the status labels to match, and shows its
-// messages and the score list while both timers are off.
+// game's menu commands and the status labels to match, shows its messages
+// and the score list while both timers are off, and sounds a cleared stage
+// and the end of a game.
 class GameFlow {
  public:
   GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer& produceTimer, Timer& dropTimer,
-           Canvas& field, Desktop& desktop, GameDialogs& dialogs, WordSource& words, HighScores& highScores,
-           TypingStatistics& statistics, Pause& pause, const StageSelection& stageSelection);
+           Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds, WordSource& words,
+           HighScores& highScores, TypingStatistics& statistics, Pause& pause, const StageSelection& stageSelection);
 
-  // After the words and the high scores are read: no player yet, stage 1,
-  // an empty field in its font.
+  // After the words and the high scores are read: the selected start stage,
+  // 1 unless another was selected before, and an empty field in its font.
   void startUp();
   void newGame();
   void closeGame();
@@ -61,6 +63,7 @@ class GameFlow {
   Canvas& field_;
   Desktop& desktop_;
   GameDialogs& dialogs_;
+  Sounds& sounds_;
   WordSource& words_;
   HighScores& highScores_;
   TypingStatistics& statistics_;

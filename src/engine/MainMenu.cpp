@@ -30,9 +30,13 @@ MainMenu::MainMenu() {
   viewMenu.addSeparator();
   viewMenu.add(classicPixels);
   viewMenu.add(fullScreen);
+  viewMenu.addSeparator();
+  viewMenu.add(sound);
+  sound.setChecked(true);
 
   bar.add(helpMenu);
   helpMenu.add(help);
+  helpMenu.add(howToPlay);
   helpMenu.add(about);
 
   setPlaying(false);

@@ -8,7 +8,8 @@ namespace corvane {
 
 // The main window's menu bar with every item under its own name, in menu
 // order, with its texts and shortcuts. The game's commands start as between
-// games; the word source and level entries show the settings (SettingsMenu).
+// games; the word source and level entries show the settings (SettingsMenu);
+// sound starts on.
 struct MainMenu {
   static constexpr int kZooms = 3;
 
@@ -49,9 +50,12 @@ struct MainMenu {
                                          MenuItem{"Zoom &3x", shortcut::ctrl('3')}};
   MenuItem classicPixels{"&Classic Pixels"};
   MenuItem fullScreen{"&Full Screen", shortcut::kF11};
+  // Checked while the game may sound: a letter would be typed into words.
+  MenuItem sound{"&Sound", shortcut::ctrl('M')};
 
   MenuItem helpMenu{"&Help"};
   MenuItem help{"&Help", shortcut::kF1};
+  MenuItem howToPlay{"How to &play", shortcut::kShift + shortcut::kF1};
   MenuItem about{"&About"};
 };
 

@@ -1,13 +1,19 @@
 #include "engine/Pause.h"
 
 #include "engine/GameState.h"
+#include "engine/TypingStatistics.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
 
-Pause::Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem)
-    : state_(state), produceTimer_(produceTimer), dropTimer_(dropTimer), pauseItem_(pauseItem) {}
+Pause::Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem,
+             TypingStatistics& statistics)
+    : state_(state),
+      produceTimer_(produceTimer),
+      dropTimer_(dropTimer),
+      pauseItem_(pauseItem),
+      statistics_(statistics) {}
 
 void Pause::toggle() {
   if (active_) {
@@ -26,6 +32,7 @@ void Pause::begin() {
   produceTimer_.setEnabled(false);
   dropTimer_.setEnabled(false);
   pauseItem_.setChecked(true);
+  statistics_.stopWordClock();
 }
 
 void Pause::resume() {

@@ -4,14 +4,17 @@ namespace corvane {
 
 class MenuItem;
 class Timer;
+class TypingStatistics;
 struct GameState;
 
 // A pause: a running stage stands still with both timers off, and goes on
 // with exactly the timers that ran. The Pause menu entry is checked while
-// it lasts. It touches the two timers and that entry.
+// it lasts, and the time it lasts is no typing time. It touches the two
+// timers, that entry and the clock of the word being typed.
 class Pause {
  public:
-  Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem);
+  Pause(const GameState& state, Timer& produceTimer, Timer& dropTimer, MenuItem& pauseItem,
+        TypingStatistics& statistics);
 
   bool isActive() const { return active_; }
   // The Pause command: pauses a running stage, resumes a paused one.
@@ -28,6 +31,7 @@ class Pause {
   Timer& produceTimer_;
   Timer& dropTimer_;
   MenuItem& pauseItem_;
+  TypingStatistics& statistics_;
   bool active_ = false;
   bool producingBefore_ = false;
 };

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/GameSettings.h"
 #include "engine/GameState.h"
 #include "engine/StatusLabels.h"
 #include "engine/TypingStatistics.h"
+#include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
@@ -46,32 +48,43 @@ int repairsFor(std::uint8_t kind, int d) {
 // Random strings are worth four times as much as list words.
 constexpr std::uint32_t kRandomStringFactor = 4;
 
+constexpr char kSpace = ' ';
+constexpr char kEnter = 13;
+
 }  // namespace
 
 Typing::Typing(GameState& state, const GameSettings& settings, Canvas& field, StatusLabels& labels,
-               const Timer& produceTimer, TypingStatistics& statistics, RandomSource& random)
+               const Timer& produceTimer, TypingStatistics& statistics, Sounds& sounds, RandomSource& random)
     : state_(state),
       settings_(settings),
       field_(field),
       labels_(labels),
       produceTimer_(produceTimer),
       statistics_(statistics),
+      sounds_(sounds),
       random_(random) {}
 
-void Typing::keyTyped(char key) {
+void Typing::keyTyped(char key, std::int64_t atMs) {
   // Between games the field holds a finished stage: nothing there to type.
   if (!state_.playing || state_.stageTotal == 0) return;
+  const bool afterWord = std::exchange(wordJustFinished_, false);
   if (state_.target != 0) {
     const std::string& text = state_.slot(state_.target).text;
     if (state_.typedCount < text.size() && key == text[state_.typedCount]) {
       ++state_.typedCount;
-      statistics_.key(true);
+      statistics_.wordKey(atMs);
       if (state_.typedCount == text.size()) completeTarget();
       return;
     }
     state_.releaseTarget();
   }
-  statistics_.key(lockOnto(key));
+  // The game's rules see the key all the same: it may lock a word.
+  if (lockOnto(key)) {
+    statistics_.lockingKey(atMs);
+  } else if (!(afterWord && (key == kSpace || key == kEnter))) {
+    statistics_.mistake();
+    sounds_.play(SoundEffect::Mistype);
+  }
 }
 
 // Every key scans the whole stage: the state is held in a local so that the
@@ -110,14 +123,16 @@ void Typing::completeTarget() {
   DropWord& word = state_.slot(state_.target);
   const int length = static_cast<int>(word.text.size());
   const int threshold = repairThreshold();
+  bool rebuilt = false;
   if (length > threshold && word.kind >= kFastFaller && word.kind <= kRiser) {
-    repairGround(state_.ground, repairsFor(word.kind, length - threshold), random_);
+    rebuilt = repairGround(state_.ground, repairsFor(word.kind, length - threshold), random_);
   }
   drawGround(state_.ground, field_);
 
   const std::uint32_t value = wordValue(word, static_cast<std::uint16_t>(produceTimer_.interval()));
   state_.score += settings_.randomStrings() ? kRandomStringFactor * value : value;
   retireTypedWord(word);
+  if (rebuilt) sounds_.play(SoundEffect::CellRebuilt);
 }
 
 // A one-letter word is typed the moment it is locked; it is worth nothing.
@@ -129,7 +144,9 @@ void Typing::retireTypedWord(DropWord& word) {
   labels_.setScore(state_.score);
   ++state_.hits;
   statistics_.wordTyped();
+  sounds_.play(SoundEffect::Hit);
   state_.releaseTarget();
+  wordJustFinished_ = true;
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@ namespace corvane {
 
 class Canvas;
 class RandomSource;
+class Sounds;
 class Timer;
 class TypingStatistics;
 struct DropWord;
@@ -16,15 +17,18 @@ struct StatusLabels;
 // Typing and scoring: a first key locks the word of highest priority that
 // starts with it, matching keys advance it, any other key drops the lock.
 // A completed word leaves the field with its points and a hit, and a long
-// word of a harder kind rebuilds ground. It touches the target, the score,
-// the hits, the ground, the field, the score label and the statistics.
+// word of a harder kind rebuilds ground. A key that types nothing is a
+// mistake, except a space or Enter right after a finished word, which
+// typists press by habit. It touches the target, the score, the hits, the
+// ground, the field, the score label, the statistics and the sounds.
 class Typing {
  public:
   Typing(GameState& state, const GameSettings& settings, Canvas& field, StatusLabels& labels,
-         const Timer& produceTimer, TypingStatistics& statistics, RandomSource& random);
+         const Timer& produceTimer, TypingStatistics& statistics, Sounds& sounds, RandomSource& random);
 
-  // One typed character in the game's code page; nothing between games.
-  void keyTyped(char key);
+  // One typed character in the game's code page, typed at atMs on a steady
+  // clock; nothing between games.
+  void keyTyped(char key, std::int64_t atMs);
 
  private:
   // True when the key locked a word.
@@ -41,7 +45,10 @@ class Typing {
   StatusLabels& labels_;
   const Timer& produceTimer_;
   TypingStatistics& statistics_;
+  Sounds& sounds_;
   RandomSource& random_;
+  // The last key finished a word.
+  bool wordJustFinished_ = false;
 };
 
 }  // namespace corvane

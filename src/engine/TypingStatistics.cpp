@@ -1,5 +1,7 @@
 #include "engine/TypingStatistics.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -7,12 +9,16 @@ namespace {
 constexpr double kKeysPerWord = 5.0;
 constexpr double kMsPerMinute = 60000.0;
 
+double wordsPerMinute(std::uint64_t keys, std::uint64_t ms) {
+  if (ms == 0) return 0.0;
+  return static_cast<double>(keys) / kKeysPerWord / (static_cast<double>(ms) / kMsPerMinute);
+}
+
 }  // namespace
 
-double StageStatistics::wordsPerMinute() const {
-  if (playedMs == 0) return 0.0;
-  return correctKeys / kKeysPerWord / (playedMs / kMsPerMinute);
-}
+double StageStatistics::typingSpeed() const { return wordsPerMinute(wordKeys, wordKeysMs); }
+
+double StageStatistics::netRate() const { return wordsPerMinute(correctKeys, playedMs); }
 
 double StageStatistics::accuracy() const {
   if (keys == 0) return 1.0;
@@ -22,15 +28,34 @@ double StageStatistics::accuracy() const {
 void TypingStatistics::startStage(std::uint16_t stage) {
   stages_.push_back({});
   stages_.back().stage = stage;
+  stopWordClock();
 }
 
 StageStatistics* TypingStatistics::current() { return stages_.empty() ? nullptr : &stages_.back(); }
 
-void TypingStatistics::key(bool correct) {
+void TypingStatistics::lockingKey(std::int64_t atMs) {
   if (StageStatistics* stage = current()) {
     ++stage->keys;
-    stage->correctKeys += correct;
+    ++stage->correctKeys;
   }
+  lastWordKeyMs_ = atMs;
+}
+
+void TypingStatistics::wordKey(std::int64_t atMs) {
+  StageStatistics* stage = current();
+  if (stage == nullptr) return;
+  ++stage->keys;
+  ++stage->correctKeys;
+  if (lastWordKeyMs_) {
+    ++stage->wordKeys;
+    stage->wordKeysMs += static_cast<std::uint64_t>(std::max<std::int64_t>(atMs - *lastWordKeyMs_, 0));
+  }
+  lastWordKeyMs_ = atMs;
+}
+
+void TypingStatistics::mistake() {
+  if (StageStatistics* stage = current()) ++stage->keys;
+  stopWordClock();
 }
 
 void TypingStatistics::wordTyped() {
@@ -53,6 +78,8 @@ StageStatistics TypingStatistics::total() const {
     sum.correctKeys += stage.correctKeys;
     sum.keys += stage.keys;
     sum.playedMs += stage.playedMs;
+    sum.wordKeys += stage.wordKeys;
+    sum.wordKeysMs += stage.wordKeysMs;
   }
   return sum;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -13,20 +14,40 @@ struct StageStatistics {
   std::uint32_t correctKeys = 0;
   std::uint32_t keys = 0;
   std::uint32_t playedMs = 0;
+  // The keys that went on typing a word, each after the key before it in
+  // the same word, and the time between them: a word's clock runs from its
+  // first key to its last.
+  std::uint32_t wordKeys = 0;
+  std::uint64_t wordKeysMs = 0;
 
-  // Typing speed in the usual measure: five correct keys make a word.
-  double wordsPerMinute() const;
+  // How fast the player types: keys per minute while typing a word, five
+  // keys making a word.
+  double typingSpeed() const;
+  // Correct keys over the stage's whole play time, five keys a word: how
+  // fast words were typed away, waiting for them included.
+  double netRate() const;
   // Correct keys over all keys, 0 to 1; 1 before the first key.
   double accuracy() const;
+  // A stage that has only just begun has nothing to show yet.
+  bool hasRun() const { return playedMs > 0; }
 };
 
 // The statistics of the last game, or of the one running, stage by stage.
-// Nothing of it is kept between runs.
+// Keys carry the time they were typed at, in milliseconds of any steady
+// clock. Nothing of it is kept between runs.
 class TypingStatistics {
  public:
   void startGame() { stages_.clear(); }
   void startStage(std::uint16_t stage);
-  void key(bool correct);
+  // A key that locked a word: that word's clock starts.
+  void lockingKey(std::int64_t atMs);
+  // A key that typed the next character of the locked word.
+  void wordKey(std::int64_t atMs);
+  // A key that typed nothing.
+  void mistake();
+  // The clock of the word being typed stops, as in a pause: the next key
+  // of that word starts it again.
+  void stopWordClock() { lastWordKeyMs_.reset(); }
   void wordTyped();
   void wordMissed();
   void played(std::uint32_t ms);
@@ -39,6 +60,7 @@ class TypingStatistics {
   StageStatistics* current();
 
   std::vector<StageStatistics> stages_;
+  std::optional<std::int64_t> lastWordKeyMs_;
 };
 
 }  // namespace corvane

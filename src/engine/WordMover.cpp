@@ -8,15 +8,15 @@
 #include "engine/WordProducer.h"
 #include "engine/WordSource.h"
 #include "field/FieldColors.h"
-#include "toolkit/Desktop.h"
 #include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
+#include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
 
 namespace corvane {
 
 WordMover::WordMover(GameState& state, WordSource& words, WordProducer& producer, GameFlow& flow, Canvas& field,
-                     const Timer& dropTimer, TypingStatistics& statistics, Desktop& desktop, RandomSource& random)
+                     const Timer& dropTimer, TypingStatistics& statistics, Sounds& sounds, RandomSource& random)
     : state_(state),
       words_(words),
       producer_(producer),
@@ -24,7 +24,7 @@ WordMover::WordMover(GameState& state, WordSource& words, WordProducer& producer
       field_(field),
       dropTimer_(dropTimer),
       statistics_(statistics),
-      desktop_(desktop),
+      sounds_(sounds),
       random_(random) {}
 
 void WordMover::dropTick() {
@@ -88,7 +88,9 @@ bool WordMover::retireIfEscaped(int index) {
   if (state_.target == index) state_.releaseTarget();
   if (isFaller(kind)) {
     const int firstCell = pixelPosition(word).x / 8 + 1;
-    if (damageGround(state_.ground, firstCell, static_cast<int>(word.text.size()))) desktop_.beep();
+    if (damageGround(state_.ground, firstCell, static_cast<int>(word.text.size()))) {
+      sounds_.play(SoundEffect::CellLost);
+    }
     drawGround(state_.ground, field_);
     if (groundDestroyed(state_.ground)) {
       flow_.gameOver();

@@ -9,9 +9,9 @@
 namespace corvane {
 
 class Canvas;
-class Desktop;
 class GameFlow;
 class RandomSource;
+class Sounds;
 class Timer;
 class TypingStatistics;
 class WordProducer;
@@ -26,13 +26,13 @@ struct GameState;
 // first move in the next one. Then the run of gone words at the low end is
 // skipped, a finished stage goes to the game's flow, and the target is
 // drawn with its typed part. It touches the slots, the ground, the field
-// and the statistics, beeps when a faller lowers the ground, places the
+// and the statistics, sounds when a faller lowers the ground, places the
 // released words through WordProducer, and hands a finished stage or a lost
 // game to GameFlow.
 class WordMover {
  public:
   WordMover(GameState& state, WordSource& words, WordProducer& producer, GameFlow& flow, Canvas& field,
-            const Timer& dropTimer, TypingStatistics& statistics, Desktop& desktop, RandomSource& random);
+            const Timer& dropTimer, TypingStatistics& statistics, Sounds& sounds, RandomSource& random);
 
   void dropTick();
 
@@ -55,7 +55,7 @@ class WordMover {
   Canvas& field_;
   const Timer& dropTimer_;
   TypingStatistics& statistics_;
-  Desktop& desktop_;
+  Sounds& sounds_;
   RandomSource& random_;
 };
 

@@ -54,11 +54,16 @@ bool damageGround(Ground& ground, int first, int count) {
   return lowered;
 }
 
-void repairGround(Ground& ground, int repairs, RandomSource& random) {
+bool repairGround(Ground& ground, int repairs, RandomSource& random) {
+  bool raised = false;
   for (int i = 0; i < repairs; ++i) {
     const int cell = static_cast<int>(random.below(Ground::kCells)) + 1;
-    if (ground[cell] < Ground::kTopLevel) ++ground[cell];
+    if (ground[cell] < Ground::kTopLevel) {
+      ++ground[cell];
+      raised = true;
+    }
   }
+  return raised;
 }
 
 bool groundDestroyed(const Ground& ground) {

@@ -32,7 +32,8 @@ void drawGround(const Ground& ground, Canvas& canvas);
 // Lowers each standing cell from first to first + count - 1; cells outside
 // 1 to 99 do not exist and are skipped. True when some cell was lowered.
 bool damageGround(Ground& ground, int first, int count);
-void repairGround(Ground& ground, int repairs, RandomSource& random);
+// True when some cell rose; a pick that meets a cell at the top is spent.
+bool repairGround(Ground& ground, int repairs, RandomSource& random);
 bool groundDestroyed(const Ground& ground);
 // A random standing cell while at most 19 stand; cell 0 and false otherwise.
 bool pickStandingCell(const Ground& ground, std::uint8_t& cell, RandomSource& random);

@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "sounds/Synth.h"
+#include "toolkit/SoundEffect.h"
 
 namespace corvane {
-
-enum class SoundEffect { Hit, Mistype, CellLost, CellRebuilt, StageCleared, GameOver };
-
-inline constexpr SoundEffect kSoundEffects[] = {SoundEffect::Hit,         SoundEffect::Mistype,
-                                                SoundEffect::CellLost,    SoundEffect::CellRebuilt,
-                                                SoundEffect::StageCleared, SoundEffect::GameOver};
 
 inline constexpr int kSoundSampleRate = 44100;
 // Loud enough to hear over typing, with headroom so nothing clips.

@@ -24,6 +24,7 @@ class Canvas {
   virtual void setFontSize(int points) = 0;
   virtual int fontSize() const = 0;
   virtual void setFontColor(Color color) = 0;
+  virtual void setFontBold(bool bold) = 0;
 
   // Outlines with the pen and fills with the brush; right and bottom are
   // exclusive, so (0, 0, 8, 4) covers 8 x 4 pixels.

@@ -8,8 +8,7 @@ namespace corvane {
 // scores.
 enum class QuitAnswer { QuitWithoutSaving, TryAgain, Stay };
 
-// What the game asks of the desktop around it: modal boxes, the shell and
-// the warning sound. Texts are 8-bit strings in the game's code page; a
+// What the game asks of the desktop around it: modal boxes and the shell. Texts are 8-bit strings in the game's code page; a
 // carriage return (13) in a message starts a new line.
 class Desktop {
  public:
@@ -28,8 +27,6 @@ class Desktop {
   // Opens a file or a link with the program the desktop associates with it.
   // False when nothing could open it.
   virtual bool open(const std::string& target) = 0;
-  // The desktop's default warning sound.
-  virtual void beep() = 0;
 };
 
 }  // namespace corvane

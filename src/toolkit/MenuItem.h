@@ -11,9 +11,11 @@
 namespace corvane {
 
 // Shortcut codes as the game stores them: the key's virtual-key code, plus
-// kCtrl for the Control key. 0 means no shortcut.
+// kShift for the Shift key and kCtrl for the Control key. 0 means no
+// shortcut.
 namespace shortcut {
 inline constexpr std::uint16_t kNone = 0;
+inline constexpr std::uint16_t kShift = 8192;
 inline constexpr std::uint16_t kCtrl = 16384;
 inline constexpr std::uint16_t kF1 = 112;
 inline constexpr std::uint16_t kF2 = 113;

@@ -7,8 +7,9 @@
 
 namespace corvane {
 
-// What the player asked for on the command line. Arguments it does not know
-// are left alone: Qt takes its own (-platform, -style ...).
+// What the player asked for on the command line. Qt's own options
+// (-platform, -style ...) are accepted and left to Qt; any other option, a
+// missing or bad value, or an argument that is no option, is an error.
 struct CommandLine {
   bool showHelp = false;
   bool showVersion = false;
@@ -22,7 +23,8 @@ struct CommandLine {
   std::string error;
 };
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name. Needs no display and no
+// application object.
 CommandLine parseCommandLine(std::span<const char* const> arguments);
 
 }  // namespace corvane

@@ -40,7 +40,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
-      game_(field_, desktop_, dialogs_, random_),
+      game_(field_, desktop_, dialogs_, sounds_, random_),
       fieldModel_(game_),
       playArea_(new PlayArea(field_.image(), fieldModel_, this)) {
   setWindowTitle(kWindowTitle);
@@ -77,6 +77,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
     centreOnScreen();
   }
   pauseWhenTheDesktopTakesFocus();
+  keyClock_.start();
 }
 
 void MainWindow::showAtStart() {
@@ -130,6 +131,10 @@ void MainWindow::wireViewMenu() {
     preferences_.setClassicPixels(playArea_->classic());
   });
   menu.fullScreen.setHandler([this] { toggleFullScreen(); });
+  menu.sound.setHandler([this, &menu] {
+    menu.sound.setChecked(!menu.sound.checked());
+    sounds_.setEnabled(menu.sound.checked());
+  });
   // The menu bar shows check boxes on the View entries only if one is
   // checked when it is built; the real choice follows.
   menu.fitToWindow.setChecked(true);
@@ -276,13 +281,17 @@ void MainWindow::childEvent(QChildEvent* event) {
 
 // A dialog takes the zoom just before it shows, whenever it was made. The
 // first time the window is exposed, the boxes that waited for it show, once
-// the exposure is handled.
+// the exposure and its first paint are handled; so do the sounds load, as
+// asking for the audio devices and decoding them takes a while.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !ownerShown_) {
     ownerShown_ = true;
     windowHandle()->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] { desktop_.ownerShown(); });
+    QTimer::singleShot(0, this, [this] {
+      desktop_.ownerShown();
+      sounds_.load();
+    });
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -312,7 +321,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // A key may only move on the typed part, which nothing draws until the
 // next tick in the classic picture; the smooth view shows it at once.
 void MainWindow::typeIntoGame(const std::string& keys) {
-  for (const char key : keys) game_.keyTyped(key);
+  for (const char key : keys) game_.keyTyped(key, keyClock_.elapsed());
   playArea_->smoothView().refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "ui/QImageCanvas.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtGameDialogs.h"
+#include "ui/QtSounds.h"
 
 namespace corvane {
 
@@ -46,6 +48,7 @@ class MainWindow : public QMainWindow {
   PlayArea& playArea() { return *playArea_; }
   // The zoom entries open for a screen with this much room for the window.
   void offerZoomsFor(QSize room);
+  QtSounds& sounds() { return sounds_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -81,7 +84,10 @@ class MainWindow : public QMainWindow {
   QImageCanvas field_;
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
+  QtSounds sounds_;
   Random random_;
+  // The time each typed key comes at, for the typing speed.
+  QElapsedTimer keyClock_;
   Game game_;
   GameFieldModel fieldModel_;
   PlayArea* playArea_;

@@ -10,7 +10,6 @@ namespace corvane {
 
 namespace {
 
-constexpr std::uint16_t kShiftFlag = 8192;
 constexpr std::uint16_t kAltFlag = 32768;
 constexpr std::uint16_t kKeyMask = 0xFF;
 constexpr int kVirtualPause = 19;
@@ -92,7 +91,7 @@ QKeySequence shortcutKeySequence(std::uint16_t code) {
   }
   Qt::KeyboardModifiers modifiers;
   if (code & shortcut::kCtrl) modifiers |= Qt::ControlModifier;
-  if (code & kShiftFlag) modifiers |= Qt::ShiftModifier;
+  if (code & shortcut::kShift) modifiers |= Qt::ShiftModifier;
   if (code & kAltFlag) modifiers |= Qt::AltModifier;
   return QKeySequence(QKeyCombination(modifiers, key));
 }

@@ -77,6 +77,11 @@ void QImageCanvas::setFontSize(int points) {
   updateFont();
 }
 
+void QImageCanvas::setFontBold(bool bold) {
+  bold_ = bold;
+  updateFont();
+}
+
 // A grid cell is one font size wide and one and a half high: 8 x 12 pixels
 // for the field's size 8. The glyphs are measured when first drawn: that
 // is work start-up can do without.
@@ -86,6 +91,7 @@ void QImageCanvas::updateFont() {
     glyphs_.reset();
   } else {
     font_ = desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+    font_.setBold(bold_);
   }
 }
 

@@ -47,6 +47,8 @@ class QImageCanvas : public Canvas {
   void setFontSize(int points) override;
   int fontSize() const override { return fontSize_; }
   void setFontColor(Color color) override { fontColor_ = color; }
+  // Proportional text only: the field's grid font has one weight.
+  void setFontBold(bool bold) override;
 
   void drawRectangle(int left, int top, int right, int bottom) override;
   void drawText(int x, int y, const std::string& text) override;
@@ -78,6 +80,7 @@ class QImageCanvas : public Canvas {
   Color fontColor_ = rgb(0, 0, 0);
   BrushStyle brushStyle_ = BrushStyle::Solid;
   std::optional<Color> seeThrough_;
+  bool bold_ = false;
 };
 
 }  // namespace corvane

@@ -1,6 +1,5 @@
 #include "ui/QtDesktop.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -99,7 +98,5 @@ bool QtDesktop::open(const std::string& target) {
   if (!file.exists()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
-
-void QtDesktop::beep() { QApplication::beep(); }
 
 }  // namespace corvane

@@ -13,7 +13,7 @@ namespace corvane {
 inline const QString kApplicationTitle = QStringLiteral("QEL's Corvane");
 
 // The desktop around the game: Qt's message and input boxes over the owner
-// window, the desktop's file and link handlers, and its warning sound.
+// window, the desktop's file and link handlers.
 //
 // Messages and errors that come before the owner window is on screen, as
 // those of start-up do, wait for it, and then show centred on it.
@@ -33,7 +33,6 @@ class QtDesktop : public Desktop {
   // A link with a scheme ("mailto:...") opens as it is; anything else is a
   // file name, relative to the current directory, and must exist.
   bool open(const std::string& target) override;
-  void beep() override;
 
  private:
   // Shows a box now, or once the owner window is on screen.

@@ -1,7 +1,10 @@
 #include "ui/QtGameDialogs.h"
 
 #include "engine/Game.h"
+#include "field/FieldColors.h"
+#include "field/WordKind.h"
 #include "ui/AboutDialog.h"
+#include "ui/HowToPlayWindow.h"
 #include "ui/ScoreListDialog.h"
 #include "ui/StageDialog.h"
 #include "ui/StatisticsDialog.h"
@@ -18,6 +21,13 @@ const QString kContactAddress = QStringLiteral(CORVANE_CONTACT_ADDRESS);
 AboutDialog& QtGameDialogs::aboutDialog() {
   if (aboutDialog_ == nullptr) aboutDialog_ = new AboutDialog(kContactAddress, &mainWindow_);
   return *aboutDialog_;
+}
+
+HowToPlayWindow& QtGameDialogs::howToPlayWindow() {
+  if (howToPlayWindow_ == nullptr) {
+    howToPlayWindow_ = new HowToPlayWindow(game_->menu, FieldLook{kFieldBackground, kindColor}, &mainWindow_);
+  }
+  return *howToPlayWindow_;
 }
 
 StageDialog& QtGameDialogs::stageDialog() {
@@ -38,11 +48,15 @@ StatisticsDialog& QtGameDialogs::statisticsDialog() {
   return *statisticsDialog_;
 }
 
-void QtGameDialogs::showScoreList(const ScoreTable& scores) { scoreListDialog().showModal(scores); }
+void QtGameDialogs::showScoreList(const ScoreTable& scores, int markedEntry) {
+  scoreListDialog().showModal(scores, markedEntry);
+}
 
 void QtGameDialogs::showStageSelection() { stageDialog().showModal(); }
 
 void QtGameDialogs::showAbout() { aboutDialog().showModal(); }
+
+void QtGameDialogs::showHowToPlay() { howToPlayWindow().showOrRaise(); }
 
 void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { statisticsDialog().showModal(statistics); }
 

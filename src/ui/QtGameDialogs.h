@@ -8,6 +8,7 @@ namespace corvane {
 
 class AboutDialog;
 class Game;
+class HowToPlayWindow;
 class ScoreListDialog;
 class StageDialog;
 class StatisticsDialog;
@@ -22,14 +23,16 @@ class QtGameDialogs : public GameDialogs {
   // The game whose stage selection the stage dialog sets.
   void attach(Game& game) { game_ = &game; }
 
-  void showScoreList(const ScoreTable& scores) override;
+  void showScoreList(const ScoreTable& scores, int markedEntry) override;
   void showStageSelection() override;
   void showStatistics(const TypingStatistics& statistics) override;
   void showAbout() override;
+  void showHowToPlay() override;
   void closeMainWindow() override;
 
  private:
   AboutDialog& aboutDialog();
+  HowToPlayWindow& howToPlayWindow();
   StageDialog& stageDialog();
   ScoreListDialog& scoreListDialog();
   StatisticsDialog& statisticsDialog();
@@ -37,6 +40,7 @@ class QtGameDialogs : public GameDialogs {
   QWidget& mainWindow_;
   Game* game_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
+  HowToPlayWindow* howToPlayWindow_ = nullptr;
   StageDialog* stageDialog_ = nullptr;
   ScoreListDialog* scoreListDialog_ = nullptr;
   StatisticsDialog* statisticsDialog_ = nullptr;

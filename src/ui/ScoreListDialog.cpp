@@ -28,13 +28,13 @@ ScoreListDialog::ScoreListDialog(QWidget* parent)
   connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ScoreListDialog::showModal(const ScoreTable& scores) {
-  drawTable(scores);
+void ScoreListDialog::showModal(const ScoreTable& scores, int markedEntry) {
+  drawTable(scores, markedEntry);
   exec();
 }
 
-void ScoreListDialog::drawTable(const ScoreTable& scores) {
-  drawScoreList(scores, canvas_);
+void ScoreListDialog::drawTable(const ScoreTable& scores, int markedEntry) {
+  drawScoreList(scores, canvas_, markedEntry);
   tableImage_->update();
 }
 

@@ -15,14 +15,15 @@ class ScoreListDialog : public QDialog {
  public:
   explicit ScoreListDialog(QWidget* parent);
 
-  // Draws the table and shows the dialog until OK, Enter or the close box.
-  void showModal(const ScoreTable& scores);
+  // Draws the table, the player's own entry marked at markedEntry (0 for
+  // none), and shows the dialog until OK, Enter or the close box.
+  void showModal(const ScoreTable& scores, int markedEntry);
 
   const QImage& drawing() const { return canvas_.image(); }
   QPushButton& okButton() { return *okButton_; }
 
  private:
-  void drawTable(const ScoreTable& scores);
+  void drawTable(const ScoreTable& scores, int markedEntry);
 
   QImageCanvas canvas_;
   SeeThroughImage* tableImage_;

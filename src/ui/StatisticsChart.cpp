@@ -46,9 +46,11 @@ double largestWordCount(const std::vector<StageStatistics>& stages) {
 
 double largestSpeed(const std::vector<StageStatistics>& stages) {
   double largest = 0.0;
-  for (const StageStatistics& stage : stages) largest = std::max(largest, stage.wordsPerMinute());
+  for (const StageStatistics& stage : stages) largest = std::max({largest, stage.typingSpeed(), stage.netRate()});
   return largest;
 }
+
+using Speed = double (StageStatistics::*)() const;
 
 // Paints one chart: the plot area is found first from the font and the
 // labels, then each layer is drawn into it.
@@ -67,7 +69,8 @@ class ChartPainter {
     drawWordGrid();
     drawSpeedTicks();
     drawBars();
-    drawSpeedLine();
+    drawSpeedLine(&StageStatistics::netRate, StatisticsChart::kNetRateColor, Qt::DashLine);
+    drawSpeedLine(&StageStatistics::typingSpeed, StatisticsChart::kSpeedColor, Qt::SolidLine);
     drawAxes();
     drawStageLabels();
     drawLegend();
@@ -134,23 +137,28 @@ class ChartPainter {
     painter_.fillRect(QRectF(left, top, width, plot_.bottom() - top), color);
   }
 
-  void drawSpeedLine() {
+  QPen linePen(const QColor& color, Qt::PenStyle style) const {
+    return QPen(color, std::max(2.0, em_ / 6.0), style);
+  }
+
+  void drawSpeedLine(Speed speed, const QColor& color, Qt::PenStyle style) {
     QPainterPath line;
     for (std::size_t i = 0; i < stages_.size(); ++i) {
-      const QPointF point(slotCentre(i), yForSpeed(stages_[i].wordsPerMinute()));
+      const QPointF point(slotCentre(i), yForSpeed((stages_[i].*speed)()));
       if (i == 0) {
         line.moveTo(point);
       } else {
         line.lineTo(point);
       }
     }
-    painter_.setPen(QPen(StatisticsChart::kSpeedColor, std::max(2.0, em_ / 6.0)));
+    painter_.setPen(linePen(color, style));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(line);
-    painter_.setBrush(StatisticsChart::kSpeedColor);
+    painter_.setPen(linePen(color, Qt::SolidLine));
+    painter_.setBrush(color);
     const double radius = em_ / 5.0;
     for (std::size_t i = 0; i < stages_.size(); ++i) {
-      painter_.drawEllipse(QPointF(slotCentre(i), yForSpeed(stages_[i].wordsPerMinute())), radius, radius);
+      painter_.drawEllipse(QPointF(slotCentre(i), yForSpeed((stages_[i].*speed)())), radius, radius);
     }
     painter_.setBrush(Qt::NoBrush);
   }
@@ -191,11 +199,13 @@ class ChartPainter {
     const QString typed = QStringLiteral("Words typed");
     const QString missed = QStringLiteral("Words missed");
     const QString speed = QStringLiteral("Typing speed");
+    const QString netRate = QStringLiteral("Net rate");
     const QFontMetrics& metrics = painter_.fontMetrics();
-    const double swatch = em_ * 0.8;
+    const double swatch = em_ * 1.2;
     const double gap = em_ / 2.0;
-    const double width = 3 * (swatch + gap) + 2 * em_ + metrics.horizontalAdvance(typed) +
-                         metrics.horizontalAdvance(missed) + metrics.horizontalAdvance(speed);
+    const double width = 4 * (swatch + gap) + 3 * em_ + metrics.horizontalAdvance(typed) +
+                         metrics.horizontalAdvance(missed) + metrics.horizontalAdvance(speed) +
+                         metrics.horizontalAdvance(netRate);
     double x = plot_.center().x() - width / 2;
     const double middle = em_;
     const auto entry = [&](const QString& text, auto drawKey) {
@@ -208,10 +218,14 @@ class ChartPainter {
     };
     entry(typed, [&](const QRectF& key) { painter_.fillRect(key, StatisticsChart::kHitColor); });
     entry(missed, [&](const QRectF& key) { painter_.fillRect(key, StatisticsChart::kEscapeColor); });
-    entry(speed, [&](const QRectF& key) {
-      painter_.setPen(QPen(StatisticsChart::kSpeedColor, std::max(2.0, em_ / 6.0)));
-      painter_.drawLine(QPointF(key.left(), key.center().y()), QPointF(key.right(), key.center().y()));
-    });
+    const auto lineKey = [&](const QColor& color, Qt::PenStyle style) {
+      return [&, color, style](const QRectF& key) {
+        painter_.setPen(linePen(color, style));
+        painter_.drawLine(QPointF(key.left(), key.center().y()), QPointF(key.right(), key.center().y()));
+      };
+    };
+    entry(speed, lineKey(StatisticsChart::kSpeedColor, Qt::SolidLine));
+    entry(netRate, lineKey(StatisticsChart::kNetRateColor, Qt::DashLine));
   }
 
   QPainter& painter_;
@@ -230,6 +244,7 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
 }
 
 void StatisticsChart::setStages(std::vector<StageStatistics> stages) {
+  std::erase_if(stages, [](const StageStatistics& stage) { return !stage.hasRun(); });
   stages_ = std::move(stages);
   update();
 }

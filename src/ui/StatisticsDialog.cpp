@@ -15,14 +15,27 @@ namespace {
 // chart.
 constexpr int kRowsShown = 8;
 
-const QStringList kColumns = {QStringLiteral("Stage"), QStringLiteral("Words typed"), QStringLiteral("Words missed"),
-                              QStringLiteral("WPM"), QStringLiteral("Accuracy")};
+const QStringList kColumns = {QStringLiteral("Stage"),      QStringLiteral("Words typed"), QStringLiteral("Words missed"),
+                              QStringLiteral("Typing WPM"), QStringLiteral("Net WPM"),     QStringLiteral("Accuracy")};
+
+const QStringList kColumnTips = {
+    QString(), QString(), QString(),
+    QStringLiteral("How fast you type: keys a minute while typing a word, from its first key to its last; five keys "
+                   "make a word"),
+    QStringLiteral("Correct keys over the stage's whole play time, waiting for words included; five keys make a word"),
+    QStringLiteral("Correct keys out of all keys; a space or Enter right after a finished word does not count")};
+
+// What a stage that has not run yet shows instead of a figure.
+const QString kNoFigure = QStringLiteral("\u2013");
 
 // A read-only table as wide as its columns and a few rows high.
 class StatisticsTable : public QTableWidget {
  public:
   explicit StatisticsTable(QWidget* parent) : QTableWidget(0, static_cast<int>(kColumns.size()), parent) {
     setHorizontalHeaderLabels(kColumns);
+    for (int column = 0; column < kColumnTips.size(); ++column) {
+      horizontalHeaderItem(column)->setToolTip(kColumnTips[column]);
+    }
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -58,8 +71,10 @@ void setRow(QTableWidget& table, int row, const QString& name, const StageStatis
   table.setItem(row, 0, cell(name, total));
   table.setItem(row, 1, cell(QString::number(stage.wordsTyped), total));
   table.setItem(row, 2, cell(QString::number(stage.wordsMissed), total));
-  table.setItem(row, 3, cell(QString::number(stage.wordsPerMinute(), 'f', 1), total));
-  table.setItem(row, 4, cell(QStringLiteral("%1 %").arg(100.0 * stage.accuracy(), 0, 'f', 1), total));
+  const bool ran = stage.hasRun();
+  table.setItem(row, 3, cell(ran ? QString::number(stage.typingSpeed(), 'f', 1) : kNoFigure, total));
+  table.setItem(row, 4, cell(ran ? QString::number(stage.netRate(), 'f', 1) : kNoFigure, total));
+  table.setItem(row, 5, cell(ran ? QStringLiteral("%1 %").arg(100.0 * stage.accuracy(), 0, 'f', 1) : kNoFigure, total));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder] [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -28,7 +28,10 @@ constexpr const char* kUsage =
     "  --data-folder\n"
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
-    "             made when missing, instead of the current directory\n";
+    "             made when missing, instead of the current directory\n"
+    "\n"
+    "An option's value may also follow an equals sign: --zoom=2. Qt's own\n"
+    "options, such as -platform and -style, are taken as Qt documents them.\n";
 
 // Exit code of a command line that cannot be used, as usual for a misuse.
 constexpr int kUsageError = 2;

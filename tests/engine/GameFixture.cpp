@@ -29,7 +29,7 @@ void ScopedWorkDir::write(const std::string& name, const std::string& bytes) con
 
 GameFixture::GameFixture(std::uint64_t seed, Source source)
     : random(seed),
-      game(canvas, desktop, dialogs,
+      game(canvas, desktop, dialogs, sounds,
            source == Source::Scripted ? static_cast<RandomSource&>(script) : random) {}
 
 void GameFixture::newGame(const std::string& name) {
@@ -57,7 +57,7 @@ int GameFixture::place(const std::string& text, std::uint8_t kind, double x, dou
 }
 
 void GameFixture::type(const std::string& keys) {
-  for (char key : keys) game.keyTyped(key);
+  for (char key : keys) game.keyTyped(key, 0);
 }
 
 void ScriptedGameFixture::queue(const Draws& draws) {

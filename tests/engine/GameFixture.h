@@ -12,6 +12,7 @@
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
+#include "toolkit/headless/RecordingSounds.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 #include "toolkit/headless/ScriptedRandom.h"
 
@@ -20,8 +21,9 @@ namespace corvane::testing {
 // Records what the game asked of its dialogs; whileShown runs while a
 // dialog is open, so a test can look at the game behind it.
 struct RecordingDialogs : GameDialogs {
-  void showScoreList(const ScoreTable& scores) override {
+  void showScoreList(const ScoreTable& scores, int markedEntry) override {
     shownScores.push_back(scores);
+    markedEntries.push_back(markedEntry);
     shown("score list");
   }
   void showStageSelection() override {
@@ -36,11 +38,14 @@ struct RecordingDialogs : GameDialogs {
     ++aboutDialogs;
     shown("about");
   }
+  void showHowToPlay() override { ++howToPlayWindows; }
   void closeMainWindow() override { ++closeRequests; }
 
   std::vector<ScoreTable> shownScores;
+  std::vector<int> markedEntries;
   int stageDialogs = 0;
   int aboutDialogs = 0;
+  int howToPlayWindows = 0;
   int statisticsDialogs = 0;
   int closeRequests = 0;
   std::function<void(const std::string& dialog)> whileShown;
@@ -93,12 +98,14 @@ class GameFixture : public ::testing::Test {
   // or riser's drop points come from the seeded generator, never the script.
   int place(const std::string& text, std::uint8_t kind, double x = 100, double y = 100,
             double speed = 0);
+  // Types the keys all at one moment: for the rules, time does not count.
   void type(const std::string& keys);
 
   ScopedWorkDir dir;
   RecordingCanvas canvas{kFieldWidth, kFieldHeight};
   ScriptedDesktop desktop;
   RecordingDialogs dialogs;
+  RecordingSounds sounds;
   Random random;
   ScriptedRandom script;
   Game game;

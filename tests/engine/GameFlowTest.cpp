@@ -57,6 +57,14 @@ TEST_F(GameFlow, StartUpLeavesTheGameIdle) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+TEST_F(GameFlow, AStartStageSelectedBeforeStartUpIsTheStageToPlay) {
+  game.stageSelection.select(4);
+  startUp();
+  EXPECT_EQ(state.currentStage, 13);
+  newGame();
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 13"}));
+}
+
 TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
   startUp();
   canvas.clear();
@@ -67,6 +75,25 @@ TEST_F(GameFlow, CancellingTheNamePromptChangesNothing) {
   EXPECT_TRUE(state.playerName.empty());
   EXPECT_FALSE(game.dropTimer.enabled());
   EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The name of the last game is offered again; cancelling keeps it for the
+// next time.
+TEST_F(GameFlow, TheNamePromptOffersTheLastName) {
+  startUp();
+  newGame("Ann");
+  game.menu.closeGame.activate();
+  game.menu.newGame.activate();  // cancelled
+  EXPECT_EQ(state.playerName, "Ann");
+  desktop.answer("");
+  desktop.answer("Bob");
+  game.menu.newGame.activate();
+  EXPECT_EQ(desktop.offered, (Messages{"", "Ann", "Ann", ""}));
+  EXPECT_EQ(state.playerName, "Bob");
+  game.menu.closeGame.activate();
+  desktop.answer("Bob");
+  game.menu.newGame.activate();
+  EXPECT_EQ(desktop.offered.back(), "Bob");
 }
 
 TEST_F(GameFlow, AnEmptyNameAsksAgainAndALongOneIsCut) {

@@ -17,8 +17,9 @@ struct MenuRow {
   bool checked;
 };
 
-// The whole main menu at start-up, top to bottom: Auto and Professional
-// checked, Close game, Pause and the Level menu disabled, the window at zoom 1.
+// The whole main menu at start-up, top to bottom: Auto, Professional and
+// Sound checked, Close game, Pause and the Level menu disabled, the window at
+// zoom 1.
 inline const std::vector<MenuRow> kMainMenuAtStart = {
     {1, "&Game", 0, 0, {}, true, false},
     {2, "&New Game", 113, 0, {"F2"}, true, false},
@@ -47,8 +48,11 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "-", 0, 0, {}, true, false},
     {2, "&Classic Pixels", 0, 0, {}, true, false},
     {2, "&Full Screen", 122, 0, {"F11"}, true, false},
+    {2, "-", 0, 0, {}, true, false},
+    {2, "&Sound", 16461, 0, {"Ctrl+M"}, true, true},
     {1, "&Help", 0, 0, {}, true, false},
     {2, "&Help", 112, 0, {"F1"}, true, false},
+    {2, "How to &play", 8304, 0, {"Shift+F1"}, true, false},
     {2, "&About", 0, 0, {}, true, false},
 };
 

@@ -23,7 +23,7 @@ TEST_F(Pause, StopsTheTimersAndIgnoresKeysUntilResumed) {
   EXPECT_TRUE(game.pause.isActive());
   EXPECT_TRUE(game.menu.pause.checked());
   EXPECT_FALSE(game.dropTimer.enabled());
-  game.keyTyped('c');
+  type("c");
   EXPECT_EQ(state.target, 0);
 
   game.menu.pause.activate();
@@ -31,7 +31,7 @@ TEST_F(Pause, StopsTheTimersAndIgnoresKeysUntilResumed) {
   EXPECT_FALSE(game.menu.pause.checked());
   EXPECT_TRUE(game.dropTimer.enabled());
   EXPECT_FALSE(game.produceTimer.enabled());
-  game.keyTyped('c');
+  type("c");
   EXPECT_NE(state.target, 0);
 }
 

@@ -50,8 +50,9 @@ struct HeadlessGame {
   RecordingCanvas canvas{kFieldWidth, kFieldHeight};
   ScriptedDesktop desktop;
   RecordingDialogs dialogs;
+  RecordingSounds sounds;
   Random random;
-  Game game{canvas, desktop, dialogs, random};
+  Game game{canvas, desktop, dialogs, sounds, random};
 };
 
 TEST(SharedScores, TwoGamesInOneFolderKeepBothResultsAndEverythingBefore) {

@@ -3,6 +3,7 @@
 // all fifty built-in stages, one who never types loses to the ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -77,6 +78,7 @@ class SimulatedGame : public GameFixture {
 
  private:
   static constexpr long kStepLimit = 400000;
+  static constexpr long kTickMs = 50;
 
   void chooseSource(Source source) {
     if (source == Source::List) return;
@@ -128,7 +130,7 @@ class SimulatedGame : public GameFixture {
       const std::size_t typed = state.target == index ? state.typedCount : 0;
       char next = text[typed];
       if (typist.real() < skill_.mistypeChance) next = static_cast<char>(next == '~' ? '!' : next + 1);
-      game.keyTyped(next);
+      game.keyTyped(next, step * kTickMs + key * kTickMs / skill_.keysPerTick);
       checkInvariants("key");
       if (HasFatalFailure()) return;
     }
@@ -225,7 +227,7 @@ TEST_F(SleepingTypist, LosesToTheGround) {
   EXPECT_FALSE(won());
   EXPECT_LT(finalStage(), 51);
   EXPECT_TRUE(groundDestroyed(state.ground));
-  EXPECT_GT(desktop.beeps, 0);
+  EXPECT_NE(std::find(sounds.played.begin(), sounds.played.end(), SoundEffect::CellLost), sounds.played.end());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(DropTick, ARiserLaunchesOneDropperPerTick) {
 
 TEST_F(DropTick, AnEscapedTargetFallerReleasesTheLockAndWearsTheGround) {
   const int faller = place("wolf", kFaller, 80, 468, 1);
-  game.keyTyped('w');
+  type("w");
   ASSERT_EQ(state.target, faller);
   tick();
   EXPECT_EQ(state.slot(faller).kind, kGone);
@@ -101,14 +101,14 @@ TEST_F(DropTick, AnEscapedTargetFallerReleasesTheLockAndWearsTheGround) {
   EXPECT_EQ(state.typedCount, 0);
   EXPECT_EQ(state.targetPriority, 0);
   EXPECT_EQ(state.escapes, 1);
-  EXPECT_EQ(desktop.beeps, 1);
+  EXPECT_EQ(sounds.played, std::vector{SoundEffect::CellLost});
   for (int cell = 11; cell <= 14; ++cell) EXPECT_EQ(state.ground[cell], 0);
   EXPECT_EQ(state.ground[10], 1);
   EXPECT_EQ(state.ground[15], 1);
 
   place("wasp", kFaller, 80, 469, 0);
   tick();
-  EXPECT_EQ(desktop.beeps, 1) << "landing on destroyed cells makes no sound";
+  EXPECT_EQ(sounds.played, std::vector{SoundEffect::CellLost}) << "landing on destroyed cells makes no sound";
   EXPECT_EQ(state.escapes, 2);
 }
 
@@ -117,7 +117,7 @@ TEST_F(DropTick, OtherKindsEscapeWithoutTouchingTheGround) {
   place("rise", kRiser, 100, -7.5, 1);
   tick();
   EXPECT_EQ(state.escapes, 2);
-  EXPECT_EQ(desktop.beeps, 0);
+  EXPECT_EQ(sounds.played, std::vector<SoundEffect>{});
   for (int cell = 1; cell <= Ground::kCells; ++cell) EXPECT_EQ(state.ground[cell], 1);
 }
 
@@ -148,8 +148,7 @@ TEST_F(DropTick, AStageEndsWhenEveryWordIsGone) {
 
 TEST_F(DropTick, TheTargetIsDrawnWithItsTypedPartAfterTheMove) {
   place("moth", kFaller, 80, 100, 2);
-  game.keyTyped('m');
-  game.keyTyped('o');
+  type("mo");
   canvas.clear();
   tick();
   ASSERT_GE(canvas.texts().size(), 2u);

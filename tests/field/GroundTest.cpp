@@ -54,12 +54,14 @@ TEST(RepairGround, EachRepairRaisesTheDrawnCellUpToSeven) {
   // random(99) + 1 per repair: cell 1 twice (6, then the top 7 again), the
   // top cell 99, and the destroyed cell 50.
   script.queueBelow(99, 0).queueBelow(99, 0).queueBelow(99, 98).queueBelow(99, 49);
-  repairGround(ground, 4, script);
+  EXPECT_TRUE(repairGround(ground, 4, script));
   EXPECT_EQ(ground[1], 7);
   EXPECT_EQ(ground[99], 7);
   EXPECT_EQ(ground[50], 1);
   EXPECT_EQ(standing(ground), 3);
-  repairGround(ground, 0, script);
+  EXPECT_FALSE(repairGround(ground, 0, script));
+  script.queueBelow(99, 0).queueBelow(99, 98);
+  EXPECT_FALSE(repairGround(ground, 2, script)) << "picks that meet only top cells rebuild nothing";
   EXPECT_EQ(script.report(), "");
 }
 

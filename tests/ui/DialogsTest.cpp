@@ -105,19 +105,19 @@ TEST(ScoreList, DrawsTheTableEachTimeItIsShown) {
     shownBeforeOk = dialog.isVisible();
     dialog.okButton().click();
   });
-  dialog.showModal(table);
+  dialog.showModal(table, 0);
 
   EXPECT_TRUE(shownBeforeOk);
   EXPECT_FALSE(dialog.isVisible());
   const QImage& drawing = dialog.drawing();
   EXPECT_TRUE(bandHolds(drawing, 10, 38, qRgb(255, 0, 0)));
-  EXPECT_TRUE(bandHolds(drawing, 38, 56, qRgb(0, 128, 0)));
+  EXPECT_TRUE(bandHolds(drawing, 38, 56, qRgb(0, 70, 200)));
   EXPECT_TRUE(bandHolds(drawing, 56, 74, qRgb(0, 0, 0)));
   EXPECT_FALSE(bandHolds(drawing, 74, 444, qRgb(0, 0, 0)));
 
   table.count = 1;
   whenShown(dialog, [&] { dialog.okButton().click(); });
-  dialog.showModal(table);
+  dialog.showModal(table, 0);
   EXPECT_FALSE(bandHolds(dialog.drawing(), 56, 74, qRgb(0, 0, 0))) << "the old second row is gone";
 }
 
@@ -160,9 +160,9 @@ TEST(ScoreList, ShowsOnlyTheTextColoursAndTheirBlendsWithTheFace) {
     shown = dialog.grab(QRect(0, 0, 276, 400)).toImage();
     dialog.okButton().click();
   });
-  dialog.showModal(table);
+  dialog.showModal(table, 3);
 
-  const QColor texts[] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 0)};
+  const QColor texts[] = {QColor(255, 0, 0), QColor(0, 70, 200), QColor(0, 0, 0)};
   int fringe = 0;
   bool textSeen[3] = {};
   for (int y = 0; y < shown.height(); ++y) {

@@ -12,16 +12,18 @@
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
+#include "toolkit/headless/RecordingSounds.h"
 #include "toolkit/headless/ScriptedDesktop.h"
 
 namespace corvane {
 namespace {
 
 struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&) override {}
+  void showScoreList(const ScoreTable&, int) override {}
   void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
   void showAbout() override {}
+  void showHowToPlay() override {}
   void closeMainWindow() override {}
 };
 
@@ -55,8 +57,9 @@ class GameField : public ::testing::Test {
   RecordingCanvas canvas{kFieldWidth, kFieldHeight};
   ScriptedDesktop desktop;
   NoDialogs dialogs;
+  RecordingSounds sounds;
   Random random{1};
-  Game game{canvas, desktop, dialogs, random};
+  Game game{canvas, desktop, dialogs, sounds, random};
   GameFieldModel model{game};
 };
 

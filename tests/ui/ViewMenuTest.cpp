@@ -124,8 +124,8 @@ TEST_F(ViewMenu, TheSmoothViewRunsWithTheDropTimerAndDropsATypedWordAtOnce) {
   smooth.showFrame();
   EXPECT_TRUE(whiteInk());
 
-  game.keyTyped('a');
-  game.keyTyped('b');
+  game.keyTyped('a', 0);
+  game.keyTyped('b', 0);
   smooth.showFrame();
   EXPECT_FALSE(whiteInk()) << "the next frame shows no trace of it";
 

@@ -7,7 +7,7 @@ void RecordingCanvas::drawRectangle(int left, int top, int right, int bottom) {
 }
 
 void RecordingCanvas::drawText(int x, int y, const std::string& text) {
-  texts_.push_back({x, y, text, fontColor_, fontName_, fontSize_, brushStyle_});
+  texts_.push_back({x, y, text, fontColor_, fontName_, fontSize_, brushStyle_, bold_});
 }
 
 int RecordingCanvas::textWidth(const std::string& text) const {

@@ -24,6 +24,7 @@ class RecordingCanvas : public Canvas {
     std::string fontName;
     int fontSize;
     BrushStyle brushStyle;
+    bool bold;
   };
 
   RecordingCanvas(int width, int height) : width_(width), height_(height) {}
@@ -38,6 +39,7 @@ class RecordingCanvas : public Canvas {
   void setFontSize(int points) override { fontSize_ = points; }
   int fontSize() const override { return fontSize_; }
   void setFontColor(Color color) override { fontColor_ = color; }
+  void setFontBold(bool bold) override { bold_ = bold; }
 
   void drawRectangle(int left, int top, int right, int bottom) override;
   void drawText(int x, int y, const std::string& text) override;
@@ -60,6 +62,7 @@ class RecordingCanvas : public Canvas {
   Color penColor_ = rgb(0, 0, 0);
   Color fontColor_ = rgb(0, 0, 0);
   BrushStyle brushStyle_ = BrushStyle::Solid;
+  bool bold_ = false;
 };
 
 }  // namespace corvane

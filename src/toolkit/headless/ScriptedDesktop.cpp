@@ -20,6 +20,7 @@ QuitAnswer ScriptedDesktop::askQuitWithoutSaving(const std::string& question) {
 bool ScriptedDesktop::askText(const std::string& title, const std::string& prompt, std::string& value) {
   prompts.push_back(title);
   prompts.push_back(prompt);
+  offered.push_back(value);
   if (replies.empty()) return false;
   auto reply = std::move(replies.front());
   replies.pop_front();

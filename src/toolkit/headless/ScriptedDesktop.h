@@ -13,7 +13,7 @@ namespace corvane {
 // The headless desktop: message boxes are recorded and closed at once, input
 // boxes take the answers a test queued (nothing queued means Cancel), so do
 // the questions on quitting (nothing queued means Enter: quit), the shell
-// opens what the test allows, beeps are counted.
+// opens what the test allows.
 class ScriptedDesktop : public Desktop {
  public:
   void showMessage(const std::string& text) override;
@@ -21,7 +21,6 @@ class ScriptedDesktop : public Desktop {
   QuitAnswer askQuitWithoutSaving(const std::string& question) override;
   bool askText(const std::string& title, const std::string& prompt, std::string& value) override;
   bool open(const std::string& target) override;
-  void beep() override { ++beeps; }
 
   // Queues the next input box's answer; nothing means Cancel.
   void answer(std::optional<std::string> reply) { replies.push_back(std::move(reply)); }
@@ -32,9 +31,9 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::string> messages;
   std::vector<std::string> errors;
   std::vector<std::string> prompts;  // title, then prompt, per input box
+  std::vector<std::string> offered;  // the text each input box started with
   std::vector<std::string> opened;
   bool openSucceeds = false;
-  int beeps = 0;
   // Runs while a message box is "open", so a test can act inside the
   // nested loop as the real desktop's timers would.
   std::function<void(const std::string&)> duringMessage;
