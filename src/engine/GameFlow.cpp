@@ -25,7 +25,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kStageFile = "Stage.dat";
-constexpr std::size_t kLongestName = 10;
 
 constexpr const char* kQuitQuestion =
     "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?";
@@ -33,6 +32,13 @@ constexpr const char* kQuitQuestion =
 std::string number(std::uint64_t value) { return std::to_string(value); }
 
 }  // namespace
+
+std::string keptPlayerName(std::string name) {
+  constexpr std::size_t kLongestName = 10;
+  std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+  if (name.size() > kLongestName) name.resize(kLongestName);
+  return name;
+}
 
 std::uint32_t stageBonus(std::uint8_t stage, double hitRatio) {
   const double stageFactor = std::exp(1.2 * std::log(static_cast<double>(stage)));
@@ -108,10 +114,8 @@ void GameFlow::newGame() {
   std::string name = state_.playerName;
   do {
     if (!desktop_.askText("Please input your name", "The max length of the name is 10", name)) return;
-    // A line break in a name would shift every later entry of score.dat.
-    std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    name = keptPlayerName(name);
   } while (name.empty());
-  if (name.size() > kLongestName) name.resize(kLongestName);
   state_.playerName = name;
 
   state_.playing = true;

@@ -42,7 +42,8 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, sounds_, random_),
       fieldModel_(game_),
-      playArea_(new PlayArea(field_.image(), fieldModel_, this)) {
+      playArea_(new PlayArea(field_.image(), fieldModel_, this)),
+      choices_(new RememberedChoices(game_, sounds_, preferences_, this)) {
   setWindowTitle(kWindowTitle);
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
@@ -63,11 +64,18 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showPauseOverPlay();
 
   if (seed) random_.seed(*seed);
+  choices_->restore();
   game_.startUp();
+  choices_->keepChanges();
   dialogs_.attach(game_);
   showClassicPixels(preferences_.classicPixels());
   const QSize screenArea = screen()->availableGeometry().size();
   offerZoomsFor(screenArea);
+  const std::vector<int> offered = offeredZooms(screenArea);
+  if (const std::optional<int> kept = preferences_.zoom();
+      !zoom && kept && std::find(offered.begin(), offered.end(), *kept) != offered.end()) {
+    zoom = kept;
+  }
   if (!zoom && playArea_->classic()) zoom = startZoom(screenArea);
   if (zoom) {
     setZoom(*zoom);
@@ -80,12 +88,18 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   keyClock_.start();
 }
 
+// A window that fits the field comes back where the player left it, or
+// opens maximised the first time.
 void MainWindow::showAtStart() {
-  if (playArea_->zoom()) {
+  if (playArea_->zoom() || restoreGeometry(preferences_.windowGeometry())) {
     show();
   } else {
     showMaximized();
   }
+}
+
+void MainWindow::rememberWindow() {
+  if (!isFullScreen() && !playArea_->zoom()) preferences_.setWindowGeometry(saveGeometry());
 }
 
 void MainWindow::pauseWhenTheDesktopTakesFocus() {
@@ -122,9 +136,15 @@ void MainWindow::followTheDropTimer() {
 
 void MainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
-  menu.fitToWindow.setHandler([this] { fitToWindow(); });
+  menu.fitToWindow.setHandler([this] {
+    fitToWindow();
+    preferences_.setZoom(std::nullopt);
+  });
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
-    menu.zoomItem(zoom).setHandler([this, zoom] { setZoom(zoom); });
+    menu.zoomItem(zoom).setHandler([this, zoom] {
+      setZoom(zoom);
+      preferences_.setZoom(zoom);
+    });
   }
   menu.classicPixels.setHandler([this] {
     showClassicPixels(!playArea_->classic());
@@ -279,12 +299,15 @@ void MainWindow::childEvent(QChildEvent* event) {
   if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
 }
 
-// A dialog takes the zoom just before it shows, whenever it was made. The
+// A dialog takes the zoom just before it shows, whenever it was made; the
+// choices made in it are kept when it closes. The
 // first time the window is exposed, the boxes that waited for it show, once
 // the exposure and its first paint are handled; so do the sounds load, as
 // asking for the audio devices and decoding them takes a while.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
+  // The stage selection's choice is made in its dialog.
+  if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched) != nullptr) choices_->keepSoon();
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !ownerShown_) {
     ownerShown_ = true;
     windowHandle()->removeEventFilter(this);
@@ -312,6 +335,8 @@ void MainWindow::inputMethodEvent(QInputMethodEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (game_.flow.queryClose()) {
+    choices_->keep();
+    rememberWindow();
     event->accept();
   } else {
     event->ignore();

@@ -20,6 +20,7 @@
 #include "ui/QImageCanvas.h"
 #include "ui/QtDesktop.h"
 #include "ui/QtGameDialogs.h"
+#include "ui/RememberedChoices.h"
 #include "ui/QtSounds.h"
 
 namespace corvane {
@@ -74,6 +75,7 @@ class MainWindow : public QMainWindow {
   void checkZoomEntries(std::optional<int> zoom);
   void setFontZoom(int zoom);
   void offerMaximise(bool offer);
+  void rememberWindow();
   void showClassicPixels(bool classic);
   void zoomOwnDialog(QWidget& window) const;
   void toggleFullScreen();
@@ -91,6 +93,7 @@ class MainWindow : public QMainWindow {
   Game game_;
   GameFieldModel fieldModel_;
   PlayArea* playArea_;
+  RememberedChoices* choices_;
   // The zoom of the application's font and the game's dialogs.
   int fontZoom_ = 1;
   // The zoom to go back to when full screen ends; none for fitting.

@@ -1,10 +1,36 @@
 #include "ui/Preferences.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/GameFlow.h"
+#include "engine/StageSelection.h"
+#include "ui/QtText.h"
+#include "ui/Zoom.h"
+
 namespace corvane {
 
 namespace {
 
+const QString kWordOrigin = QStringLiteral("words/source");
+const QString kLevel = QStringLiteral("words/level");
+const QString kStageChoice = QStringLiteral("game/startStageChoice");
+const QString kPlayerName = QStringLiteral("game/playerName");
 const QString kClassicPixels = QStringLiteral("view/classicPixels");
+const QString kZoom = QStringLiteral("view/zoom");
+const QString kWindowGeometry = QStringLiteral("view/windowGeometry");
+const QString kSound = QStringLiteral("sound/on");
+
+// Choices are kept by name, so that a hand-edited file reads plainly.
+const std::array<QString, 2> kOriginNames = {QStringLiteral("list"), QStringLiteral("random")};
+const std::array<QString, 4> kLevelNames = {QStringLiteral("amateur"), QStringLiteral("professional"),
+                                            QStringLiteral("meniac"), QStringLiteral("qel")};
+
+template <typename Choice, std::size_t N>
+Choice choiceNamed(const QString& name, const std::array<QString, N>& names, Choice fallback) {
+  const auto found = std::find(names.begin(), names.end(), name);
+  return found == names.end() ? fallback : static_cast<Choice>(found - names.begin());
+}
 
 }  // namespace
 
@@ -12,11 +38,54 @@ Preferences::Preferences() : settings_(QStringLiteral("QEL"), QStringLiteral("co
 
 Preferences::Preferences(const QString& fileName) : settings_(fileName, QSettings::IniFormat) {}
 
-bool Preferences::classicPixels() const { return settings_.value(kClassicPixels, false).toBool(); }
-
-void Preferences::setClassicPixels(bool classic) {
-  settings_.setValue(kClassicPixels, classic);
+void Preferences::store(const QString& key, const QVariant& value) {
+  settings_.setValue(key, value);
   settings_.sync();
 }
+
+WordOrigin Preferences::wordOrigin() const {
+  return choiceNamed(settings_.value(kWordOrigin).toString(), kOriginNames, WordOrigin::List);
+}
+
+void Preferences::setWordOrigin(WordOrigin origin) { store(kWordOrigin, kOriginNames.at(static_cast<std::size_t>(origin))); }
+
+Level Preferences::level() const {
+  return choiceNamed(settings_.value(kLevel).toString(), kLevelNames, Level::Professional);
+}
+
+void Preferences::setLevel(Level level) { store(kLevel, kLevelNames.at(static_cast<std::size_t>(level))); }
+
+int Preferences::stageChoice() const {
+  bool number = false;
+  const int choice = settings_.value(kStageChoice).toInt(&number);
+  return number && choice >= 1 && choice <= StageSelection::kChoices ? choice : 1;
+}
+
+void Preferences::setStageChoice(int choice) { store(kStageChoice, choice); }
+
+std::string Preferences::playerName() const { return keptPlayerName(toCp1252(settings_.value(kPlayerName).toString())); }
+
+void Preferences::setPlayerName(const std::string& name) { store(kPlayerName, fromCp1252(name)); }
+
+bool Preferences::classicPixels() const { return settings_.value(kClassicPixels, false).toBool(); }
+
+void Preferences::setClassicPixels(bool classic) { store(kClassicPixels, classic); }
+
+std::optional<int> Preferences::zoom() const {
+  bool number = false;
+  const int zoom = settings_.value(kZoom).toInt(&number);
+  if (!number || zoom < kSmallestZoom || zoom > kLargestZoom) return std::nullopt;
+  return zoom;
+}
+
+void Preferences::setZoom(std::optional<int> zoom) { store(kZoom, zoom.value_or(0)); }
+
+QByteArray Preferences::windowGeometry() const { return settings_.value(kWindowGeometry).toByteArray(); }
+
+void Preferences::setWindowGeometry(const QByteArray& geometry) { store(kWindowGeometry, geometry); }
+
+bool Preferences::sound() const { return settings_.value(kSound, true).toBool(); }
+
+void Preferences::setSound(bool on) { store(kSound, on); }
 
 }  // namespace corvane

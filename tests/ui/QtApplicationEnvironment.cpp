@@ -1,9 +1,11 @@
 // Every window test runs inside one QApplication on the offscreen platform,
 // so the suite needs no display. Its screen is 3840 x 2160, with room for
-// every zoom; the player's settings live in a folder of the test's own.
+// every zoom; the player's settings live in a folder of the suite's own,
+// and every test starts with a player who has chosen nothing yet.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -25,6 +27,15 @@ class QtApplicationEnvironment : public ::testing::Environment {
   QTemporaryDir settingsFolder_;
   std::unique_ptr<QApplication> application_;
 };
+
+class ForgetTheChoices : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { QSettings(QStringLiteral("QEL"), QStringLiteral("corvane")).clear(); }
+};
+
+[[maybe_unused]] const bool kForgets = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheChoices);
+  return true;
+}();
 
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
