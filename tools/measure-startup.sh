@@ -6,7 +6,8 @@
 # paint (CORVANE_REPORT_FIRST_PAINT), so nothing polls for the window. The
 # two take turns, the given number of times each (10 by default), on a
 # private virtual display with a window manager (CORVANE_DISPLAY names its
-# number, CORVANE_SCREEN its size); the medians are printed.
+# number, CORVANE_SCREEN its size), with settings of their own; the medians
+# are printed.
 set -euo pipefail
 runs="${1:-10}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,6 +31,8 @@ else
 fi
 workdir="$(mktemp -d)"
 cd "$workdir"
+# Each run starts as a first start, on the game's default settings.
+export XDG_CONFIG_HOME="$workdir/config"
 
 measure() {  # program and arguments -> "milliseconds cpu-milliseconds kibibytes size"
   local start report
