@@ -63,6 +63,7 @@ class MainWindow : public QMainWindow {
   void offerZoomsForScreen();
   void showStatusLabels();
   void followTheDropTimer();
+  void showLiveFigures();
   void wireViewMenu();
   void showPauseOverPlay();
   void centreOnScreen();
@@ -75,6 +76,9 @@ class MainWindow : public QMainWindow {
   void setFontZoom(int zoom);
   void offerMaximise(bool offer);
   void showClassicPixels(bool classic);
+  void showKindMarks(bool marks);
+  void showStatusLine(bool shown);
+  void followClientHeight();
   void zoomOwnDialog(QWidget& window) const;
   void toggleFullScreen();
   void enterFullScreen();
