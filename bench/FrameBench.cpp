@@ -1,6 +1,7 @@
 // How long the smooth view takes to show one frame of a 1920 x 1080 window,
 // painted for real on the offscreen platform, against the drop tick alone:
-// the frame with the words of a busy field, and a tick followed by its frame.
+// the frame with the words of a busy field, with and without their kinds'
+// marks, and a tick followed by its frame.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,8 +25,9 @@ constexpr double kStageSpeed = 2;
 // frame shows the words a third of a tick further on.
 class SmoothWindow {
  public:
-  explicit SmoothWindow(int words)
+  explicit SmoothWindow(int words, bool kindMarks = false)
       : field_(words, kStageSpeed), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
+    view_.setKindMarks(kindMarks);
     window_.resize(1920, 1080);
     const FieldLayout layout = fittedLayout(QSizeF(1920, 1050), 0);
     view_.setGeometry(layout.field.toAlignedRect());
@@ -58,8 +60,8 @@ class SmoothWindow {
   SmoothFieldView view_;
 };
 
-void SmoothFrame(benchmark::State& run) {
-  SmoothWindow window(static_cast<int>(run.range(0)));
+void runFrames(benchmark::State& run, bool kindMarks) {
+  SmoothWindow window(static_cast<int>(run.range(0)), kindMarks);
   int frame = 0;
   for (auto _ : run) {
     if (++frame % 3 == 0) window.tickWithoutMoving();
@@ -67,7 +69,12 @@ void SmoothFrame(benchmark::State& run) {
   }
   run.SetItemsProcessed(run.iterations() * run.range(0));
 }
+
+void SmoothFrame(benchmark::State& run) { runFrames(run, false); }
 BENCHMARK(SmoothFrame)->Arg(100)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void SmoothFrameWithKindMarks(benchmark::State& run) { runFrames(run, true); }
+BENCHMARK(SmoothFrameWithKindMarks)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // Ten ticks take a word 20 pixels on, which keeps every word on the field.
 void TickAndSmoothFrame(benchmark::State& run) {

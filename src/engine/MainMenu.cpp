@@ -29,10 +29,14 @@ MainMenu::MainMenu() {
   for (MenuItem& zoom : zoomItems) viewMenu.add(zoom);
   viewMenu.addSeparator();
   viewMenu.add(classicPixels);
+  viewMenu.add(kindMarks);
+  viewMenu.add(statusLine);
   viewMenu.add(fullScreen);
   viewMenu.addSeparator();
   viewMenu.add(sound);
   sound.setChecked(true);
+  kindMarks.setChecked(true);
+  statusLine.setChecked(true);
 
   bar.add(helpMenu);
   helpMenu.add(help);

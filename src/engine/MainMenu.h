@@ -9,7 +9,7 @@ namespace corvane {
 // The main window's menu bar with every item under its own name, in menu
 // order, with its texts and shortcuts. The game's commands start as between
 // games; the word source and level entries show the settings (SettingsMenu);
-// sound starts on.
+// sound, the kind marks and the status line start on.
 struct MainMenu {
   static constexpr int kZooms = 3;
 
@@ -49,6 +49,10 @@ struct MainMenu {
                                          MenuItem{"Zoom &2x", shortcut::ctrl('2')},
                                          MenuItem{"Zoom &3x", shortcut::ctrl('3')}};
   MenuItem classicPixels{"&Classic Pixels"};
+  // The drawn field's own aids; no letter keys, as letters are typed into
+  // words.
+  MenuItem kindMarks{"&Kind marks"};
+  MenuItem statusLine{"Status &line"};
   MenuItem fullScreen{"&Full Screen", shortcut::kF11};
   // Checked while the game may sound: a letter would be typed into words.
   MenuItem sound{"&Sound", shortcut::ctrl('M')};

@@ -25,10 +25,16 @@ double StageStatistics::accuracy() const {
   return static_cast<double>(correctKeys) / keys;
 }
 
+void TypingStatistics::startGame() {
+  stages_.clear();
+  changed();
+}
+
 void TypingStatistics::startStage(std::uint16_t stage) {
   stages_.push_back({});
   stages_.back().stage = stage;
   stopWordClock();
+  changed();
 }
 
 StageStatistics* TypingStatistics::current() { return stages_.empty() ? nullptr : &stages_.back(); }
@@ -39,6 +45,7 @@ void TypingStatistics::lockingKey(std::int64_t atMs) {
     ++stage->correctKeys;
   }
   lastWordKeyMs_ = atMs;
+  changed();
 }
 
 void TypingStatistics::wordKey(std::int64_t atMs) {
@@ -51,23 +58,28 @@ void TypingStatistics::wordKey(std::int64_t atMs) {
     stage->wordKeysMs += static_cast<std::uint64_t>(std::max<std::int64_t>(atMs - *lastWordKeyMs_, 0));
   }
   lastWordKeyMs_ = atMs;
+  changed();
 }
 
 void TypingStatistics::mistake() {
   if (StageStatistics* stage = current()) ++stage->keys;
   stopWordClock();
+  changed();
 }
 
 void TypingStatistics::wordTyped() {
   if (StageStatistics* stage = current()) ++stage->wordsTyped;
+  changed();
 }
 
 void TypingStatistics::wordMissed() {
   if (StageStatistics* stage = current()) ++stage->wordsMissed;
+  changed();
 }
 
 void TypingStatistics::played(std::uint32_t ms) {
   if (StageStatistics* stage = current()) stage->playedMs += ms;
+  changed();
 }
 
 StageStatistics TypingStatistics::total() const {

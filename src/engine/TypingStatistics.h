@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/Observable.h"
+
 namespace corvane {
 
 // How one stage went: counters only, everything else is derived.
@@ -34,10 +36,11 @@ struct StageStatistics {
 
 // The statistics of the last game, or of the one running, stage by stage.
 // Keys carry the time they were typed at, in milliseconds of any steady
-// clock. Nothing of it is kept between runs.
-class TypingStatistics {
+// clock. Nothing of it is kept between runs. Whoever shows the figures live
+// hears of every change.
+class TypingStatistics : public Observable {
  public:
-  void startGame() { stages_.clear(); }
+  void startGame();
   void startStage(std::uint16_t stage);
   // A key that locked a word: that word's clock starts.
   void lockingKey(std::int64_t atMs);

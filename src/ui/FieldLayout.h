@@ -6,10 +6,11 @@
 namespace corvane {
 
 // Where the label strip and the play field go in the window's client area.
-// Strip and field keep the game's 792 × 554 proportion and grow together;
-// below the field there may be a block of a fixed height in screen pixels
-// (nothing for now). The whole stands in the middle of the client area, its
-// corner on a whole pixel, with the window colour around it.
+// Strip and field keep the game's 792 × 554 proportion and grow together,
+// and so does a block below the field, of a height given in game pixels
+// (the status line, or nothing). The whole stands in the middle of the
+// client area, its corner on a whole pixel, with the window colour around
+// it.
 struct FieldLayout {
   // Screen pixels per game pixel.
   double scale = 1;

@@ -16,13 +16,17 @@ struct FieldWord {
   double speed = 0;
 };
 
-// What a view drawn from the game's state needs to know: the words to show
-// (some slots may be empty or gone), the word being typed and how far, and
-// the ground. Only the adapter behind it knows the game's own types.
+// What a view drawn from the game's state needs to know: whether a game
+// runs, the words to show (some slots may be empty or gone), the word being
+// typed and how far, and the ground. Only the adapter behind it knows the
+// game's own types.
 class FieldModel {
  public:
   virtual ~FieldModel() = default;
 
+  // From a new game to game over, stage messages and pauses included;
+  // otherwise the field is free for the first screen.
+  virtual bool gameRunning() const = 0;
   virtual int wordCount() const = 0;
   virtual FieldWord word(int index) const = 0;
   // The index of the word being typed, or -1.

@@ -6,6 +6,8 @@ bool GameFieldModel::showsWords() const {
   return game_.state.playing && (game_.dropTimer.enabled() || game_.pause.isActive());
 }
 
+bool GameFieldModel::gameRunning() const { return game_.state.playing; }
+
 int GameFieldModel::wordCount() const {
   const GameState& state = game_.state;
   if (!showsWords() || state.nextSlot <= state.firstLive) return 0;

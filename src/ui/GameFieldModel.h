@@ -13,6 +13,7 @@ class GameFieldModel : public FieldModel {
  public:
   explicit GameFieldModel(const Game& game) : game_(game) {}
 
+  bool gameRunning() const override;
   int wordCount() const override;
   FieldWord word(int index) const override;
   int target() const override;

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
 #include "ui/Fonts.h"
 #include "ui/GameKeys.h"
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
+#include "ui/QtText.h"
 #include "ui/ScaledStyle.h"
 #include "ui/TimerBinding.h"
 #include "ui/WidgetZoom.h"
@@ -59,6 +61,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showStatusLabels();
   bindTimer(game_.produceTimer, *this);
   followTheDropTimer();
+  showLiveFigures();
   wireViewMenu();
   buildMenuBar(game_.menu.bar, *menuBar());
   showPauseOverPlay();
@@ -71,17 +74,18 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showClassicPixels(preferences_.classicPixels());
   const QSize screenArea = screen()->availableGeometry().size();
   offerZoomsFor(screenArea);
-  const std::vector<int> offered = offeredZooms(screenArea);
+  const std::vector<int> offered = offeredZooms(screenArea, playArea_->sizeAtZoom(1));
   if (const std::optional<int> kept = preferences_.zoom();
       !zoom && kept && std::find(offered.begin(), offered.end(), *kept) != offered.end()) {
     zoom = kept;
   }
-  if (!zoom && playArea_->classic()) zoom = startZoom(screenArea);
+  if (!zoom && playArea_->classic()) zoom = startZoom(screenArea, playArea_->sizeAtZoom(1));
   if (zoom) {
     setZoom(*zoom);
   } else {
     fitToWindow();
-    resize(PlayArea::sizeAtZoom(startZoom(screenArea)) + QSize(0, menuBar()->sizeHint().height()));
+    resize(playArea_->sizeAtZoom(startZoom(screenArea, playArea_->sizeAtZoom(1))) +
+           QSize(0, menuBar()->sizeHint().height()));
     centreOnScreen();
   }
   pauseWhenTheDesktopTakesFocus();
@@ -134,8 +138,19 @@ void MainWindow::followTheDropTimer() {
   game_.dropTimer.onChanged([this, &smooth] { smooth.setMoving(game_.dropTimer.enabled()); });
 }
 
+// The figures of the game so far, live: Close game is open exactly while a
+// game runs, and between games the line is empty.
+void MainWindow::showLiveFigures() {
+  const auto show = [this] {
+    playArea_->showStatusText(game_.state.playing ? fromCp1252(liveFigures(game_.statistics.total())) : QString());
+  };
+  game_.statistics.onChanged(show);
+  game_.menu.closeGame.onChanged(show);
+}
+
 void MainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
+  playArea_->smoothView().setLessonMenu(menu);
   menu.fitToWindow.setHandler([this] {
     fitToWindow();
     preferences_.setZoom(std::nullopt);
@@ -150,6 +165,16 @@ void MainWindow::wireViewMenu() {
     showClassicPixels(!playArea_->classic());
     preferences_.setClassicPixels(playArea_->classic());
   });
+  menu.kindMarks.setHandler([this, &menu] {
+    showKindMarks(!menu.kindMarks.checked());
+    preferences_.setKindMarks(menu.kindMarks.checked());
+  });
+  showKindMarks(preferences_.kindMarks());
+  menu.statusLine.setHandler([this, &menu] {
+    showStatusLine(!menu.statusLine.checked());
+    preferences_.setStatusLine(menu.statusLine.checked());
+  });
+  showStatusLine(preferences_.statusLine());
   menu.fullScreen.setHandler([this] { toggleFullScreen(); });
   menu.sound.setHandler([this, &menu] {
     menu.sound.setChecked(!menu.sound.checked());
@@ -165,7 +190,7 @@ void MainWindow::showPauseOverPlay() {
 }
 
 void MainWindow::offerZoomsFor(QSize room) {
-  const std::vector<int> offered = offeredZooms(room);
+  const std::vector<int> offered = offeredZooms(room, playArea_->sizeAtZoom(1));
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
     game_.menu.zoomItem(zoom).setEnabled(std::find(offered.begin(), offered.end(), zoom) != offered.end());
   }
@@ -192,7 +217,7 @@ void MainWindow::setZoom(int zoom) {
   if (isFullScreen()) return;
   if (isMaximized()) showNormal();
   offerMaximise(false);
-  centralWidget()->setFixedSize(PlayArea::sizeAtZoom(zoom));
+  centralWidget()->setFixedSize(playArea_->sizeAtZoom(zoom));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
   adjustSize();
@@ -203,11 +228,11 @@ void MainWindow::setZoom(int zoom) {
 void MainWindow::fitToWindow() {
   checkZoomEntries(std::nullopt);
   playArea_->setZoom(std::nullopt);
-  setFontZoom(largestZoomWithin(screen()->availableGeometry().size()));
+  setFontZoom(largestZoomWithin(screen()->availableGeometry().size(), playArea_->sizeAtZoom(1)));
   if (isFullScreen()) return;
   offerMaximise(true);
   layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  centralWidget()->setMinimumSize(PlayArea::sizeAtZoom(1) / 2);
+  centralWidget()->setMinimumSize(playArea_->sizeAtZoom(1) / 2);
   centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -225,9 +250,33 @@ void MainWindow::offerMaximise(bool offer) {
   if (shown) show();
 }
 
+// The classic picture keeps the classic window: no kind marks, no status
+// line, so their entries close.
 void MainWindow::showClassicPixels(bool classic) {
   playArea_->setClassic(classic);
-  game_.menu.classicPixels.setChecked(classic);
+  MainMenu& menu = game_.menu;
+  menu.classicPixels.setChecked(classic);
+  menu.kindMarks.setEnabled(!classic);
+  menu.statusLine.setEnabled(!classic);
+  followClientHeight();
+}
+
+void MainWindow::showKindMarks(bool marks) {
+  playArea_->smoothView().setKindMarks(marks);
+  game_.menu.kindMarks.setChecked(marks);
+}
+
+void MainWindow::showStatusLine(bool shown) {
+  playArea_->setStatusLineShown(shown);
+  game_.menu.statusLine.setChecked(shown);
+  followClientHeight();
+}
+
+// The status line makes the client area taller at every zoom: a window at a
+// whole-number zoom takes its new size, and the zooms on offer follow.
+void MainWindow::followClientHeight() {
+  offerZoomsForScreen();
+  if (playArea_->zoom() && !isFullScreen()) setZoom(*playArea_->zoom());
 }
 
 // A window larger than the screen keeps its title bar and menus in sight.

@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow {
   void offerZoomsForScreen();
   void showStatusLabels();
   void followTheDropTimer();
+  void showLiveFigures();
   void wireViewMenu();
   void showPauseOverPlay();
   void centreOnScreen();
@@ -77,6 +78,9 @@ class MainWindow : public QMainWindow {
   void offerMaximise(bool offer);
   void rememberWindow();
   void showClassicPixels(bool classic);
+  void showKindMarks(bool marks);
+  void showStatusLine(bool shown);
+  void followClientHeight();
   void zoomOwnDialog(QWidget& window) const;
   void toggleFullScreen();
   void enterFullScreen();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "field/FieldColors.h"
+#include "ui/Fonts.h"
 #include "ui/QtText.h"
 
 namespace corvane {
@@ -12,8 +13,14 @@ namespace corvane {
 namespace {
 
 constexpr QSize kClientAtZoomOne(792, 554);
-// Nothing stands below the field yet.
-constexpr double kBelowFieldHeight = 0;
+// The status line, in game pixels: a line of the strip's font, starting
+// where the player's name does.
+constexpr int kStatusLineHeight = 22;
+constexpr QPoint kStatusTextTopLeft(40, 2);
+constexpr int kStatusTextWidth = kFieldWidth - 2 * kStatusTextTopLeft.x();
+constexpr int kStatusTextSize = 16;
+// Light on the window colour, like the strip's white labels.
+const QColor kStatusTextColor(235, 235, 235);
 
 // The tolerance keeps a scale of 2 computed as 1.9999... at zoom 2.
 int wholeZoomOf(double scale) { return std::max(1, static_cast<int>(std::floor(scale + 1e-9))); }
@@ -23,12 +30,17 @@ int wholeZoomOf(double scale) { return std::max(1, static_cast<int>(std::floor(s
 PlayArea::PlayArea(const QImage& classicField, const FieldModel& model, QWidget* parent)
     : QWidget(parent),
       classicView_(new FieldView(classicField, QPoint(0, 0), this)),
-      smoothView_(new SmoothFieldView(model, this)) {
+      smoothView_(new SmoothFieldView(model, this)),
+      statusLine_(new SlotLabel(kStatusTextTopLeft, kStatusTextWidth,
+                                desktopFont(QStringLiteral("MS Sans Serif"), kStatusTextSize), this)) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, toQColor(kFieldBackground));
   setPalette(palette);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
+  QPalette text = statusLine_->palette();
+  text.setColor(QPalette::WindowText, kStatusTextColor);
+  statusLine_->setPalette(text);
   classicView_->hide();
   arrange();
 }
@@ -50,7 +62,18 @@ void PlayArea::setZoom(std::optional<int> zoom) {
 
 int PlayArea::wholeZoom() const { return wholeZoomOf(layout_.scale); }
 
-QSize PlayArea::sizeAtZoom(int zoom) { return kClientAtZoomOne * zoom; }
+QSize PlayArea::sizeAtZoom(int zoom) const {
+  return (kClientAtZoomOne + QSize(0, static_cast<int>(belowFieldHeight()))) * zoom;
+}
+
+void PlayArea::setStatusLineShown(bool shown) {
+  statusLineShown_ = shown;
+  arrange();
+}
+
+void PlayArea::showStatusText(const QString& text) {
+  if (statusLine_->text() != text) statusLine_->showText(text);
+}
 
 void PlayArea::setPaused(bool paused) {
   classicView_->setPaused(paused);
@@ -65,11 +88,14 @@ void PlayArea::resizeEvent(QResizeEvent* event) {
 // The classic picture keeps whole game pixels: fitting the area, it takes
 // the largest whole-number zoom that fits.
 FieldLayout PlayArea::chooseLayout() const {
-  if (zoom_) return zoomedLayout(*zoom_, size(), kBelowFieldHeight);
-  const FieldLayout fitted = fittedLayout(size(), kBelowFieldHeight);
+  const double below = belowFieldHeight();
+  if (zoom_) return zoomedLayout(*zoom_, size(), below);
+  const FieldLayout fitted = fittedLayout(size(), below);
   if (!classic_) return fitted;
-  return zoomedLayout(wholeZoomOf(fitted.scale), size(), kBelowFieldHeight);
+  return zoomedLayout(wholeZoomOf(fitted.scale), size(), below);
 }
+
+double PlayArea::belowFieldHeight() const { return statusLineShows() ? kStatusLineHeight : 0; }
 
 void PlayArea::arrange() {
   layout_ = chooseLayout();
@@ -85,6 +111,8 @@ void PlayArea::arrange() {
   smoothView_->setVisible(!classic_);
 
   for (SlotLabel* label : stripLabels_) label->setPlacement(layout_.strip.topLeft(), layout_.scale);
+  statusLine_->setPlacement(layout_.below.topLeft(), layout_.scale);
+  statusLine_->setVisible(statusLineShows());
 }
 
 }  // namespace corvane

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPoint>
 #include <QResizeEvent>
+#include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -19,7 +21,9 @@ namespace corvane {
 // game's proportion, on the window colour. The field is shown either drawn
 // sharp from the game's state at any scale, or as the classic picture at a
 // whole-number zoom; it either fits the area or stands at a zoom the
-// player chose. The strip's labels scale with the field.
+// player chose. Under the drawn field there may be a status line; the
+// classic picture keeps the classic window without one. The strip's labels
+// and the status line scale with the field.
 class PlayArea : public QWidget {
  public:
   PlayArea(const QImage& classicField, const FieldModel& model, QWidget* parent);
@@ -40,8 +44,15 @@ class PlayArea : public QWidget {
   // The whole-number zoom nearest below the field's scale, at least 1: the
   // classic picture's zoom and the zoom of the game's own dialogs.
   int wholeZoom() const;
-  // The client area the game's 792 x 554 takes at a zoom.
-  static QSize sizeAtZoom(int zoom);
+  // The client area the game's 792 x 554 takes at a zoom, with the status
+  // line when it shows.
+  QSize sizeAtZoom(int zoom) const;
+
+  // The player's choice; only the drawn field shows the line.
+  void setStatusLineShown(bool shown);
+  bool statusLineShows() const { return statusLineShown_ && !classic_; }
+  void showStatusText(const QString& text);
+  const QLabel& statusLine() const { return *statusLine_; }
 
   void setPaused(bool paused);
 
@@ -51,11 +62,14 @@ class PlayArea : public QWidget {
  private:
   void arrange();
   FieldLayout chooseLayout() const;
+  double belowFieldHeight() const;
 
   FieldView* classicView_;
   SmoothFieldView* smoothView_;
   std::vector<SlotLabel*> stripLabels_;
+  SlotLabel* statusLine_;
   bool classic_ = false;
+  bool statusLineShown_ = false;
   std::optional<int> zoom_;
   FieldLayout layout_;
 };

@@ -19,6 +19,8 @@ const QString kPlayerName = QStringLiteral("game/playerName");
 const QString kClassicPixels = QStringLiteral("view/classicPixels");
 const QString kZoom = QStringLiteral("view/zoom");
 const QString kWindowGeometry = QStringLiteral("view/windowGeometry");
+const QString kKindMarks = QStringLiteral("view/kindMarks");
+const QString kStatusLine = QStringLiteral("view/statusLine");
 const QString kSound = QStringLiteral("sound/on");
 
 // Choices are kept by name, so that a hand-edited file reads plainly.
@@ -83,6 +85,14 @@ void Preferences::setZoom(std::optional<int> zoom) { store(kZoom, zoom.value_or(
 QByteArray Preferences::windowGeometry() const { return settings_.value(kWindowGeometry).toByteArray(); }
 
 void Preferences::setWindowGeometry(const QByteArray& geometry) { store(kWindowGeometry, geometry); }
+
+bool Preferences::kindMarks() const { return settings_.value(kKindMarks, true).toBool(); }
+
+void Preferences::setKindMarks(bool marks) { store(kKindMarks, marks); }
+
+bool Preferences::statusLine() const { return settings_.value(kStatusLine, true).toBool(); }
+
+void Preferences::setStatusLine(bool shown) { store(kStatusLine, shown); }
 
 bool Preferences::sound() const { return settings_.value(kSound, true).toBool(); }
 

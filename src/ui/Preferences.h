@@ -43,6 +43,11 @@ class Preferences {
   // The window's place and size as QWidget::saveGeometry gives them.
   QByteArray windowGeometry() const;
   void setWindowGeometry(const QByteArray& geometry);
+  // The smooth view's shapes before the words, and its status line.
+  bool kindMarks() const;
+  void setKindMarks(bool marks);
+  bool statusLine() const;
+  void setStatusLine(bool shown);
   bool sound() const;
   void setSound(bool on);
 

@@ -13,12 +13,13 @@ namespace corvane {
 // no wider than the width.
 QFont fontFittingWidth(QFont font, const QString& text, qreal width);
 
-// A status label in its slot of the strip above the field. It starts at
-// the slot's left edge in its font; a text too wide for the slot, such as
-// a long name of wide letters, takes a smaller font, so that it ends before
-// the next label, and keeps to the line the other labels' text stands on.
-// Place and slot are in game pixels; the strip's origin and scale turn them
-// into the parent's pixels.
+// A status label in its slot of the strip above the field, or of the status
+// line below it. It starts at the slot's left edge in its font; a text too
+// wide for the slot, such as a long name of wide letters, takes a smaller
+// font, so that it ends before the next label, and keeps to the line the
+// other labels' text stands on.
+// Place and slot are in game pixels; the origin of the strip (or line) and
+// the scale turn them into the parent's pixels.
 class SlotLabel : public QLabel {
  public:
   SlotLabel(QPoint topLeft, int slotWidth, const QFont& font, QWidget* parent);

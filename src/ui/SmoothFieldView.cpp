@@ -6,6 +6,7 @@
 
 #include "field/FieldColors.h"
 #include "field/Ground.h"
+#include "field/SmoothPalette.h"
 #include "field/WordKind.h"
 #include "field/WordMotion.h"
 #include "ui/ChangedArea.h"
@@ -45,6 +46,21 @@ void SmoothFieldView::setScale(double scale) {
   sprites_.setScale(scale, devicePixelRatioF());
   placements_.clear();
   groundShown_.fill(0);
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setKindMarks(bool marks) {
+  if (kindMarks_ == marks) return;
+  kindMarks_ = marks;
+  lesson_.clear();
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setLessonMenu(const MainMenu& menu) {
+  lessonMenu_ = &menu;
+  lesson_.clear();
   showFrame();
   update();
 }
@@ -114,6 +130,7 @@ void SmoothFieldView::showFrame() {
     setScale(scale_);
     return;
   }
+  if (noteLessonChange()) update();
   std::vector<QRect> changed;
   placeWords(changed);
   noteGroundChanges(changed);
@@ -141,10 +158,10 @@ void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
   placements.reserve(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {
     const FieldWord word = model_.word(index);
-    const std::optional<VisualKind> look = visualKind(word.kind);
-    if (!look) continue;
+    if (!visualKind(word.kind)) continue;
     const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
-    const WordSprites::Sprite& sprite = sprites_.sprite(word.text, *look, index == target ? model_.typedCount() : 0);
+    const WordSprites::Sprite& sprite =
+        sprites_.sprite(word.text, word.kind, index == target ? model_.typedCount() : 0, kindMarks_);
     if (sprite.pixmap.isNull()) continue;
     const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
     const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
@@ -172,6 +189,14 @@ void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {
   }
 }
 
+// The first screen comes and goes with the game, over the whole field.
+bool SmoothFieldView::noteLessonChange() {
+  const bool shown = lessonMenu_ != nullptr && !model_.gameRunning();
+  if (shown == lessonShown_) return false;
+  lessonShown_ = shown;
+  return true;
+}
+
 // A cell's block inside its one-pixel outline in the field colour, so
 // neighbouring blocks stand apart; the field ends 20 pixels below the top
 // of the ground row.
@@ -189,6 +214,7 @@ void SmoothFieldView::paintEvent(QPaintEvent* event) {
   for (const Placement& placement : placements_) {
     if (placement.area.intersects(event->rect())) painter.drawPixmap(placement.at, placement.sprite);
   }
+  if (lessonShown_) drawLesson(painter);
   if (paused_) drawPausedOverlay(painter);
 }
 
@@ -199,6 +225,19 @@ void SmoothFieldView::drawGround(QPainter& painter, const QRect& exposed) const 
     if (level == 0 || !block.intersects(exposed)) continue;
     painter.fillRect(block, toQColor(groundLevelColor(level)));
   }
+}
+
+// Painted from its pieces each time: with no game running nothing moves,
+// so the view repaints only when the window asks it to.
+void SmoothFieldView::drawLesson(QPainter& painter) {
+  if (lesson_.empty()) {
+    const auto kindColor = [](std::uint8_t kind) { return smoothKindColor(*visualKind(kind)); };
+    lesson_ = firstScreen(*lessonMenu_, FieldLook{kSmoothFieldBackground, kindColor, kindMarks_});
+  }
+  painter.save();
+  painter.scale(scale_, scale_);
+  paintScreenPieces(painter, lesson_);
+  painter.restore();
 }
 
 void SmoothFieldView::drawPausedOverlay(QPainter& painter) const {

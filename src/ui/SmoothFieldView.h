@@ -11,8 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/MainMenu.h"
 #include "field/TickClock.h"
 #include "ui/FieldModel.h"
+#include "ui/FirstScreen.h"
 #include "ui/WordSprites.h"
 
 namespace corvane {
@@ -22,7 +24,8 @@ namespace corvane {
 // of the target, the ground cells. Between two drop ticks the words are
 // shown on their way to where the next tick puts them, frame by frame at
 // the screen's refresh rate while the drop timer runs. Each frame repaints
-// only where a word was or now is.
+// only where a word was or now is. Words may carry their kinds' marks; while
+// no game runs the field shows the first screen.
 class SmoothFieldView : public QWidget {
  public:
   using Clock = std::function<TickClock::Time()>;
@@ -35,6 +38,11 @@ class SmoothFieldView : public QWidget {
   void setScale(double scale);
   double scale() const { return scale_; }
   void setPaused(bool paused);
+  void setKindMarks(bool marks);
+  bool kindMarks() const { return kindMarks_; }
+  // The menu whose keys the first screen teaches; without one the field
+  // stays blank between games.
+  void setLessonMenu(const MainMenu& menu);
 
   // A drop tick has just moved the words.
   void ticked();
@@ -64,8 +72,10 @@ class SmoothFieldView : public QWidget {
   void followTheClock();
   void placeWords(std::vector<QRect>& changed);
   void noteGroundChanges(std::vector<QRect>& changed);
+  bool noteLessonChange();
   QRectF groundCell(int cell) const;
   void drawGround(QPainter& painter, const QRect& exposed) const;
+  void drawLesson(QPainter& painter);
   void drawPausedOverlay(QPainter& painter) const;
 
   const FieldModel& model_;
@@ -75,6 +85,11 @@ class SmoothFieldView : public QWidget {
   WordSprites sprites_;
   double scale_ = 1;
   bool paused_ = false;
+  bool kindMarks_ = false;
+  const MainMenu* lessonMenu_ = nullptr;
+  bool lessonShown_ = false;
+  // Made when first shown, for the marks it was made with.
+  std::vector<ScreenPiece> lesson_;
   bool refreshQueued_ = false;
   std::vector<Placement> placements_;
   std::array<std::uint8_t, 100> groundShown_{};

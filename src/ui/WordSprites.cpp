@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "field/FieldColors.h"
+#include "ui/KindMarks.h"
 #include "ui/QtText.h"
 
 namespace corvane {
@@ -18,6 +19,8 @@ namespace {
 constexpr double kFontHeightInCells = 1;
 // The bar under the typed letters, in game pixels.
 constexpr double kTypedBarHeight = 1.5;
+// Keys of marked words start above every look.
+constexpr int kMarkedKinds = 16;
 
 QFont spriteFont() {
   QFont font;
@@ -41,6 +44,16 @@ QRect inkBounds(const QImage& image) {
     bounds |= QRect(left, y, right - left + 1, 1);
   }
   return bounds;
+}
+
+// A word's mark, drawn in game pixels and smoothed like the letters; the
+// painter stands at the word's top left.
+void paintMark(QPainter& painter, std::uint8_t kind, const QColor& color, double scale) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
+  paintKindMark(painter, kind, QPointF(0, 0), color);
+  painter.restore();
 }
 
 }  // namespace
@@ -72,8 +85,10 @@ void WordSprites::measure() {
   height_ = bottom - top;
 }
 
-const WordSprites::Sprite& WordSprites::sprite(std::string_view text, VisualKind look, int typed) {
-  key_.assign(1, static_cast<char>(look));
+const WordSprites::Sprite& WordSprites::sprite(std::string_view text, std::uint8_t kind, int typed, bool marked) {
+  // Without marks the two gliders look alike, as do the two droppers; a
+  // mark shows which way the word goes.
+  key_.assign(1, marked ? static_cast<char>(kMarkedKinds + kind) : static_cast<char>(*visualKind(kind)));
   key_.push_back(static_cast<char>(typed));
   key_.append(text);
   if (const auto found = current_.find(key_); found != current_.end()) return found->second;
@@ -83,21 +98,25 @@ const WordSprites::Sprite& WordSprites::sprite(std::string_view text, VisualKind
   }
   if (auto kept = previous_.extract(key_)) return current_.insert(std::move(kept)).position->second;
   if (!measured_) measure();
-  return current_.emplace(key_, render(text, look, typed)).first->second;
+  return current_.emplace(key_, render(text, kind, typed, marked)).first->second;
 }
 
 // Drawn with room for accents and wide glyphs, then cut to the letters'
 // pixels: a frame copies hundreds of pictures, and less is quicker.
-WordSprites::Sprite WordSprites::render(std::string_view text, VisualKind look, int typed) const {
+WordSprites::Sprite WordSprites::render(std::string_view text, std::uint8_t kind, int typed, bool marked) const {
   const double cellWidth = kCellWidth * scale_;
-  const QSizeF size(cellWidth * static_cast<double>(text.size()) - 2 * origin_.x(), height_);
+  const QColor color = toQColor(smoothKindColor(*visualKind(kind)));
+  // The mark takes the cell before the word.
+  const QPointF corner = origin_ - QPointF(marked ? cellWidth : 0, 0);
+  const QSizeF size(cellWidth * static_cast<double>(text.size()) - origin_.x() - corner.x(), height_);
   QImage sheet((size * devicePixelRatio_).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   sheet.setDevicePixelRatio(devicePixelRatio_);
   sheet.fill(Qt::transparent);
   {
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(-origin_);
+    painter.translate(-corner);
+    if (marked) paintMark(painter, kind, color, scale_);
     if (typed > 0) {
       const double barHeight = kTypedBarHeight * scale_;
       painter.fillRect(QRectF(0, kWordHeight * scale_ - barHeight, cellWidth * typed, barHeight),
@@ -106,13 +125,13 @@ WordSprites::Sprite WordSprites::render(std::string_view text, VisualKind look, 
     painter.setFont(font_);
     const QString letters = fromCp1252(std::string(text));
     for (int i = 0; i < letters.size(); ++i) {
-      painter.setPen(toQColor(i < typed ? kSmoothTypedColor : smoothKindColor(look)));
+      painter.setPen(i < typed ? toQColor(kSmoothTypedColor) : color);
       painter.drawText(QPointF(cellWidth * i + letterInset_, baseline_), letters.at(i));
     }
   }
   const QRect ink = inkBounds(sheet);
   if (ink.isEmpty()) return {QPixmap(), QPointF()};
-  return {QPixmap::fromImage(sheet.copy(ink)), origin_ + QPointF(ink.topLeft()) / devicePixelRatio_};
+  return {QPixmap::fromImage(sheet.copy(ink)), corner + QPointF(ink.topLeft()) / devicePixelRatio_};
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +17,8 @@ namespace corvane {
 // count at the view's scale, so a frame only copies them. Every letter sits
 // in the middle of its cell, 8 × 12 game pixels scaled, in a clear
 // monospace font smoothed for any scale; the typed letters are drawn in
-// the typed colour over a bar that marks how far the player has come.
+// the typed colour over a bar that marks how far the player has come. A
+// marked word carries its kind's mark in the cell before it.
 class WordSprites {
  public:
   // A word's picture, cut to the pixels its letters touch, and where its
@@ -33,7 +35,8 @@ class WordSprites {
   void setScale(double scale, double devicePixelRatio);
   double devicePixelRatio() const { return devicePixelRatio_; }
 
-  const Sprite& sprite(std::string_view text, VisualKind look, int typed);
+  // A word of a live kind (2 to 9).
+  const Sprite& sprite(std::string_view text, std::uint8_t kind, int typed, bool marked);
 
  private:
   // Pictures not asked for over a whole generation are let go, so a long
@@ -41,7 +44,7 @@ class WordSprites {
   static constexpr std::size_t kGeneration = 1024;
 
   void measure();
-  Sprite render(std::string_view text, VisualKind look, int typed) const;
+  Sprite render(std::string_view text, std::uint8_t kind, int typed, bool marked) const;
 
   double scale_ = 1;
   double devicePixelRatio_ = 1;

@@ -4,28 +4,29 @@ namespace corvane {
 
 namespace {
 
-// The window at zoom 1: the 792 × 554 client area and a menu bar about 19
-// pixels high, which grows with the zoom like everything else.
-constexpr QSize kWindowAtZoomOne(792, 573);
+// The menu bar above the client area is about 19 pixels high at zoom 1 and
+// grows with the zoom like everything else.
+constexpr QSize kMenuBarAtZoomOne(0, 19);
 
 }  // namespace
 
-int largestZoomWithin(QSize area) {
+int largestZoomWithin(QSize area, QSize clientAtZoomOne) {
   for (int zoom = kLargestZoom; zoom > kSmallestZoom; --zoom) {
-    const QSize window = kWindowAtZoomOne * zoom;
+    const QSize window = (clientAtZoomOne + kMenuBarAtZoomOne) * zoom;
     if (window.width() <= area.width() && window.height() <= area.height()) return zoom;
   }
   return kSmallestZoom;
 }
 
-std::vector<int> offeredZooms(QSize room) {
+std::vector<int> offeredZooms(QSize room, QSize clientAtZoomOne) {
   std::vector<int> zooms;
-  for (int zoom = kSmallestZoom; zoom <= largestZoomWithin(room); ++zoom) zooms.push_back(zoom);
+  const int largest = largestZoomWithin(room, clientAtZoomOne);
+  for (int zoom = kSmallestZoom; zoom <= largest; ++zoom) zooms.push_back(zoom);
   return zooms;
 }
 
-int startZoom(QSize screenArea) {
-  return largestZoomWithin(QSize(screenArea.width() * 2 / 3, screenArea.height() * 2 / 3));
+int startZoom(QSize screenArea, QSize clientAtZoomOne) {
+  return largestZoomWithin(QSize(screenArea.width() * 2 / 3, screenArea.height() * 2 / 3), clientAtZoomOne);
 }
 
 }  // namespace corvane

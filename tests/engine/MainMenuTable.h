@@ -17,9 +17,9 @@ struct MenuRow {
   bool checked;
 };
 
-// The whole main menu at start-up, top to bottom: Auto, Professional and
-// Sound checked, Close game, Pause and the Level menu disabled, the window at
-// zoom 1.
+// The whole main menu at start-up, top to bottom: Auto, Professional, Kind
+// marks, Status line and Sound checked, Close game, Pause and the Level menu
+// disabled, the window at zoom 1.
 inline const std::vector<MenuRow> kMainMenuAtStart = {
     {1, "&Game", 0, 0, {}, true, false},
     {2, "&New Game", 113, 0, {"F2"}, true, false},
@@ -47,6 +47,8 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "Zoom &3x", 16435, 0, {"Ctrl+3"}, true, false},
     {2, "-", 0, 0, {}, true, false},
     {2, "&Classic Pixels", 0, 0, {}, true, false},
+    {2, "&Kind marks", 0, 0, {}, true, true},
+    {2, "Status &line", 0, 0, {}, true, true},
     {2, "&Full Screen", 122, 0, {"F11"}, true, false},
     {2, "-", 0, 0, {}, true, false},
     {2, "&Sound", 16461, 0, {"Ctrl+M"}, true, true},

@@ -1,6 +1,7 @@
 // The strip and the field keep the game's 792 : 554 proportion at any window
 // size, as large as the window allows, in its middle on a whole pixel, with
-// room below the field for a block of its own height.
+// room below the field for a block of a height in game pixels that grows
+// with them.
 #include "ui/FieldLayout.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,19 @@ TEST(FittedLayout, FillsTheWindowAcrossOrDownAndCentresTheRest) {
       {{1188, 1500}, 0, 1.5, {0, 334}, {0, 334, 1188, 81}, {0, 415, 1188, 750}, {0, 1165, 1188, 0}},
       {{1980, 1385}, 0, 2.5, {0, 0}, {0, 0, 1980, 135}, {0, 135, 1980, 1250}, {0, 1385, 1980, 0}},
       {{396, 277}, 0, 0.5, {0, 0}, {0, 0, 396, 27}, {0, 27, 396, 250}, {0, 277, 396, 0}},
-      // A block below the field keeps its own height at every scale.
-      {{792, 574}, 20, 1, {0, 0}, {0, 0, 792, 54}, {0, 54, 792, 500}, {0, 554, 792, 20}},
-      {{1584, 1200}, 20, 2, {0, 36}, {0, 36, 1584, 108}, {0, 144, 1584, 1000}, {0, 1144, 1584, 20}},
-      {{2000, 1128}, 20, 2, {208, 0}, {208, 0, 1584, 108}, {208, 108, 1584, 1000}, {208, 1108, 1584, 20}},
+      // A block of 22 game pixels below the field scales with it: the whole
+      // is 792 x 576 game pixels.
+      {{792, 576}, 22, 1, {0, 0}, {0, 0, 792, 54}, {0, 54, 792, 500}, {0, 554, 792, 22}},
+      {{1584, 1200}, 22, 2, {0, 24}, {0, 24, 1584, 108}, {0, 132, 1584, 1000}, {0, 1132, 1584, 44}},
+      {{2000, 1152}, 22, 2, {208, 0}, {208, 0, 1584, 108}, {208, 108, 1584, 1000}, {208, 1108, 1584, 44}},
+      // 1050 / 576 = 1.8229166...: 1443.75 wide, 238.125 left over each side.
+      {{1920, 1050},
+       22,
+       1050.0 / 576,
+       {238, 0},
+       {238, 0, 1443.75, 98.4375},
+       {238, 98.4375, 1443.75, 911.4583333333},
+       {238, 1009.8958333333, 1443.75, 40.1041666667}},
   };
   for (const LayoutCase& c : cases) expectLayout(fittedLayout(c.client, c.below), c);
 }
@@ -61,6 +71,7 @@ TEST(ZoomedLayout, CentresTheWholeNumberZoomOrKeepsItsCornerInSight) {
       {{792, 554}, 0, 1, {0, 0}, {0, 0, 792, 54}, {0, 54, 792, 500}, {0, 554, 792, 0}},
       {{3840, 2160}, 0, 3, {732, 249}, {732, 249, 2376, 162}, {732, 411, 2376, 1500}, {732, 1911, 2376, 0}},
       {{1000, 800}, 0, 2, {0, 0}, {0, 0, 1584, 108}, {0, 108, 1584, 1000}, {0, 1108, 1584, 0}},
+      {{1920, 1200}, 22, 2, {168, 24}, {168, 24, 1584, 108}, {168, 132, 1584, 1000}, {168, 1132, 1584, 44}},
   };
   for (const LayoutCase& c : cases) expectLayout(zoomedLayout(static_cast<int>(c.scale), c.client, c.below), c);
 }

@@ -32,7 +32,8 @@ TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
 
 TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
   MainWindow window(1);
-  const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
+  QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
+  labels.removeOne(&window.playArea().statusLine());
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
   const bool visible[] = {false, false, true, true};

@@ -1,6 +1,7 @@
-// The client area puts the strip's labels and the field where the layout
-// says, scaled alike; the classic view shows exactly today's picture, every
-// game pixel an exact square at a whole-number zoom on the window colour.
+// The client area puts the strip's labels, the field and the status line
+// where the layout says, scaled alike; the classic view shows exactly
+// today's picture, every game pixel an exact square at a whole-number zoom on
+// the window colour, with no status line.
 #include "ui/PlayArea.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 
 class EmptyField : public FieldModel {
  public:
+  bool gameRunning() const override { return true; }
   int wordCount() const override { return 0; }
   FieldWord word(int) const override { return {}; }
   int target() const override { return -1; }
@@ -70,8 +72,8 @@ TEST_F(Area, ClassicPixelsAtAWholeNumberZoomShowTodaysPicture) {
   area.setClassic(true);
   for (const int zoom : {1, 2, 3}) {
     area.setZoom(zoom);
-    area.resize(PlayArea::sizeAtZoom(zoom));
-    EXPECT_EQ(PlayArea::sizeAtZoom(zoom), QSize(792, 554) * zoom);
+    area.resize(area.sizeAtZoom(zoom));
+    EXPECT_EQ(area.sizeAtZoom(zoom), QSize(792, 554) * zoom);
     EXPECT_EQ(grab(area, area.rect()), todaysPicture(zoom)) << zoom;
   }
 }
@@ -124,6 +126,50 @@ TEST_F(Area, TheStripsLabelsScaleWithTheField) {
       EXPECT_EQ(labels[i]->font().pixelSize(), qRound(16 * c.scale)) << c.area.width();
     }
   }
+}
+
+// The line is 22 game pixels high under the field, its text 2 below the
+// field and 40 from its left edge, as the player's name in the strip.
+TEST_F(Area, TheStatusLineLiesUnderTheDrawnFieldAndScalesWithIt) {
+  area.setStatusLineShown(true);
+  area.showStatusText("Typing speed: 62 WPM    Net rate: 18 WPM    Accuracy: 94 %");
+  const QLabel& line = area.statusLine();
+  const struct {
+    QSize area;
+    std::optional<int> zoom;
+    QRect field;
+    QRectF below;
+    QPoint text;
+    int textSize;
+  } cases[] = {
+      {{792, 576}, std::nullopt, {0, 54, 792, 500}, {0, 554, 792, 22}, {40, 556}, 16},
+      // 2 across the middle of 1980; 1.5 with 864 of 1500 high in the middle.
+      {{1980, 1152}, std::nullopt, {198, 108, 1584, 1000}, {198, 1108, 1584, 44}, {278, 1112}, 32},
+      {{1188, 1500}, std::nullopt, {0, 399, 1188, 750}, {0, 1149, 1188, 33}, {60, 1152}, 24},
+      // Zoom 2 in a larger area: 1584 x 1152 from (396, 255).
+      {{2376, 1662}, 2, {396, 363, 1584, 1000}, {396, 1363, 1584, 44}, {476, 1367}, 32},
+  };
+  for (const auto& c : cases) {
+    area.setZoom(c.zoom);
+    area.resize(c.area);
+    EXPECT_EQ(area.smoothView().geometry(), c.field) << c.area.width();
+    EXPECT_EQ(area.layout().below, c.below) << c.area.width();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.pos(), c.text) << c.area.width();
+    EXPECT_EQ(line.font().pixelSize(), c.textSize) << c.area.width();
+  }
+  EXPECT_EQ(area.sizeAtZoom(1), QSize(792, 576));
+  EXPECT_EQ(area.sizeAtZoom(3), QSize(2376, 1728));
+}
+
+TEST_F(Area, TheClassicPictureKeepsTheClassicWindowWithoutTheStatusLine) {
+  area.setStatusLineShown(true);
+  area.setClassic(true);
+  area.setZoom(1);
+  EXPECT_EQ(area.sizeAtZoom(1), QSize(792, 554));
+  area.resize(area.sizeAtZoom(1));
+  EXPECT_FALSE(area.statusLine().isVisible());
+  EXPECT_EQ(grab(area, area.rect()), todaysPicture(1));
 }
 
 }  // namespace

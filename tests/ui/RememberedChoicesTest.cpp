@@ -1,5 +1,6 @@
 // What the player chose is there again at the next start: word source,
-// level, start stage, name, sound, zoom and the window's place; a word list
+// level, start stage, name, sound, zoom, kind marks, the status line and
+// the window's place; a word list
 // the game refuses is not remembered as a choice of random strings; a
 // settings file of garbage starts the game on its defaults.
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
     menu.qel.activate();
     menu.sound.activate();
     menu.zoomItem(2).activate();
+    menu.kindMarks.activate();
+    menu.statusLine.activate();
     window.game().stageSelection.select(3);
     window.game().state.playerName = "Zo\xEB";
     EXPECT_TRUE(window.close());
@@ -62,6 +65,9 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
   EXPECT_EQ(game.state.playerName, "Zo\xEB");
   EXPECT_TRUE(game.menu.zoomItem(2).checked());
   EXPECT_EQ(window.playArea().zoom(), 2);
+  EXPECT_FALSE(game.menu.kindMarks.checked());
+  EXPECT_FALSE(game.menu.statusLine.checked());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1108)) << "zoom 2 without the status line";
 }
 
 TEST_F(RememberedChoicesTest, TheWindowThatFitsComesBackWhereItWas) {
@@ -110,6 +116,8 @@ TEST_F(RememberedChoicesTest, AFileOfGarbageStartsOnTheDefaults) {
   EXPECT_EQ(game.settings.level, Level::Professional);
   EXPECT_TRUE(game.menu.fitToWindow.checked());
   EXPECT_TRUE(game.menu.sound.checked());
+  EXPECT_TRUE(game.menu.kindMarks.checked());
+  EXPECT_TRUE(game.menu.statusLine.checked());
   EXPECT_EQ(game.stageSelection.selected(), 1);
 }
 

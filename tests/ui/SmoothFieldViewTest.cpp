@@ -1,8 +1,10 @@
 // The smooth view draws each live word on the cells the rules give it (8
 // game pixels a letter, 12 high) at any scale, its typed part in the typed
-// colour, the ground cells in their levels' colours; between ticks a word
-// is on its way to where the next tick puts it and never past it, a gone
-// word is not drawn, and a frame repaints everything that changed.
+// colour, the ground cells in their levels' colours, and with kind marks
+// each word's mark in the cell before it; between ticks a word is on its
+// way to where the next tick puts it and never past it, a gone word is not
+// drawn, and a frame repaints everything that changed, marks included.
+// While no game runs the field shows the first screen.
 #include "ui/SmoothFieldView.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MainMenu.h"
 #include "field/WordKind.h"
 
 namespace corvane {
@@ -33,6 +36,7 @@ struct Word {
 
 class FakeField : public FieldModel {
  public:
+  bool gameRunning() const override { return running; }
   int wordCount() const override { return static_cast<int>(words.size()); }
   FieldWord word(int index) const override {
     const Word& w = words[static_cast<std::size_t>(index)];
@@ -42,6 +46,7 @@ class FakeField : public FieldModel {
   int typedCount() const override { return typed; }
   std::uint8_t groundLevel(int cell) const override { return ground[static_cast<std::size_t>(cell)]; }
 
+  bool running = true;
   std::vector<Word> words;
   int targetIndex = -1;
   int typed = 0;
@@ -84,6 +89,7 @@ class SmoothView : public ::testing::Test {
     view.setScale(scale);
     return shown();
   }
+  QImage playedOnScreen();
   QImage shown() {
     view.showFrame();
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -119,6 +125,22 @@ TEST_F(SmoothView, DrawsAWordOnItsCellsAtEveryScale) {
 TEST_F(SmoothView, LettersOnAFullHdScreenStandTallerThanTheClassicOnes) {
   field.words = {{"Hg", kFaller, 80, 100, 0}};
   EXPECT_GT(inkOf(shownAt(1030.0 / 554), kFallerWhite).height(), 13);
+}
+
+// The mark stands in the 8 x 12 cell left of the word, in the word's colour.
+TEST_F(SmoothView, KindMarksStandInTheCellBeforeEachWord) {
+  field.words = {{"M", kFaller, 80, 100, 0}};
+  for (const double scale : {1.0, 2.5}) {
+    const QRect before = scaled(72, 100, 8, 12, scale);
+    const QRect word = scaled(80, 100, 8, 12, scale);
+    for (const bool marks : {true, false}) {
+      view.setKindMarks(marks);
+      const QImage image = shownAt(scale);
+      EXPECT_EQ(inkOf(image, kFallerWhite, before).isEmpty(), !marks) << scale << (marks ? " marked" : " unmarked");
+      EXPECT_FALSE(inkOf(image, kFallerWhite, word).isEmpty()) << scale << ": the word as ever";
+      EXPECT_TRUE(before.united(word).contains(inkOf(image, kFallerWhite))) << scale << ": nothing else";
+    }
+  }
 }
 
 TEST_F(SmoothView, MarksTheTypedPartOfTheTargetInTheTypedColour) {
@@ -197,17 +219,31 @@ TEST_F(SmoothView, DrawsNothingForAGoneWordOrAnEmptySlot) {
 
 // Each frame repaints only where words were and are; what the screen holds
 // after many frames must equal a painting of the whole field at that time.
+// A mark widens its word's picture by a cell to the left.
 TEST_F(SmoothView, RepaintingTheChangesMatchesPaintingTheWholeField) {
+  for (const bool marks : {false, true}) {
+    view.setKindMarks(marks);
+    const QImage onScreen = playedOnScreen();
+    EXPECT_EQ(onScreen, view.grab().toImage().convertToFormat(QImage::Format_RGB32)) << (marks ? "marked" : "unmarked");
+  }
+}
+
+// Forty words of five kinds on a shown view, twelve frames with a tick every
+// third, a word typed on, a word gone and a ground cell lost at each tick;
+// what the screen shows after them.
+QImage SmoothView::playedOnScreen() {
+  field.words.clear();
   for (int i = 0; i < 40; ++i) {
     const std::uint8_t kinds[] = {kFaller, kRightGlider, kLeftDropper, kRiser, kRapidFaller};
     field.words.push_back({"word" + std::to_string(i), kinds[i % 5], 20.0 + 17 * i, 30.0 + 11 * i, 3.5});
   }
   field.ground.fill(2);
   field.targetIndex = 3;
+  field.typed = 0;
   view.resize(1188, 750);
   view.setScale(1.5);
   view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
   startTicking();
   for (int frame = 1; frame <= 12; ++frame) {
     now += 16ms;
@@ -221,8 +257,30 @@ TEST_F(SmoothView, RepaintingTheChangesMatchesPaintingTheWholeField) {
     view.showFrame();
     QCoreApplication::processEvents();
   }
-  const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(onScreen, view.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// "Press F2 to play" heads the first screen, centred 22 to 58 game pixels
+// from the top.
+TEST_F(SmoothView, ShowsTheFirstScreenOnlyWhileNoGameRuns) {
+  const MainMenu menu;
+  view.setLessonMenu(menu);
+  const auto titleInk = [this](double scale) {
+    const QImage image = shownAt(scale);
+    const QRect title = scaled(300, 22, 192, 36, scale);
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+      for (int x = title.left(); x <= title.right(); ++x) {
+        if (image.pixel(x, y) != kBackground) return true;
+      }
+    }
+    return false;
+  };
+  for (const double scale : {1.0, 1.859206}) {
+    field.running = false;
+    EXPECT_TRUE(titleInk(scale)) << scale;
+    field.running = true;
+    EXPECT_FALSE(titleInk(scale)) << scale;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The View menu as a player uses it: the field fits a window of any size;
 // Classic Pixels shows the classic picture and is there again at the next
 // start; a zoom the screen has no room for cannot be chosen; the smooth
-// view runs its frames with the drop timer and drops a typed word at once.
+// view runs its frames with the drop timer and drops a typed word at once;
+// kind marks and the status line belong to the drawn field, and the classic
+// picture keeps the classic window without them.
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
@@ -38,7 +40,10 @@ TEST_F(ViewMenu, FitToWindowLetsTheFieldFillAWindowOfAnySize) {
   const struct {
     QSize client;
     QRect field;
-  } cases[] = {{{1980, 1108}, {198, 108, 1584, 1000}}, {{1188, 1500}, {0, 415, 1188, 750}}};
+  } cases[] = {// 792 x 576 game pixels with the status line: at 2 across the middle, at 1.5
+               // 864 high in the middle of 1500.
+               {{1980, 1152}, {198, 108, 1584, 1000}},
+               {{1188, 1500}, {0, 399, 1188, 750}}};
   for (const auto& c : cases) {
     window.resize(c.client + QSize(0, menuBar));
     ASSERT_EQ(window.centralWidget()->size(), c.client);
@@ -89,10 +94,41 @@ TEST_F(ViewMenu, AZoomTheScreenHasNoRoomForCannotBeChosen) {
   EXPECT_FALSE(menu.zoomItem(3).enabled());
   menu.zoomItem(3).activate();
   EXPECT_TRUE(menu.zoomItem(1).checked());
-  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554));
+  EXPECT_EQ(window.centralWidget()->size(), QSize(792, 576));
 
   window.offerZoomsFor({3840, 2100});
   EXPECT_TRUE(menu.zoomItem(3).enabled());
+}
+
+TEST_F(ViewMenu, KindMarksAndTheStatusLineBelongToTheDrawnField) {
+  MainWindow window(2);
+  show(window);
+  MainMenu& menu = window.game().menu;
+  PlayArea& area = window.playArea();
+  EXPECT_TRUE(area.smoothView().kindMarks());
+  EXPECT_TRUE(area.statusLine().isVisible());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1152));
+
+  menu.kindMarks.activate();
+  EXPECT_FALSE(menu.kindMarks.checked());
+  EXPECT_FALSE(area.smoothView().kindMarks());
+  menu.statusLine.activate();
+  EXPECT_FALSE(menu.statusLine.checked());
+  EXPECT_FALSE(area.statusLine().isVisible());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1108)) << "the window at zoom 2 loses the line's 44 pixels";
+  menu.statusLine.activate();
+  EXPECT_TRUE(area.statusLine().isVisible());
+
+  menu.classicPixels.activate();
+  EXPECT_FALSE(menu.kindMarks.enabled());
+  EXPECT_FALSE(menu.statusLine.enabled());
+  EXPECT_TRUE(menu.statusLine.checked()) << "the choice stays for the drawn field";
+  EXPECT_FALSE(area.statusLine().isVisible());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1108));
+  menu.classicPixels.activate();
+  EXPECT_TRUE(menu.statusLine.enabled());
+  EXPECT_TRUE(area.statusLine().isVisible());
+  EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1152));
 }
 
 // A stage as the drop tick leaves it: one faller on the field and the drop

@@ -26,36 +26,62 @@
 namespace corvane {
 namespace {
 
+// The classic client area, and the one with the 22-pixel status line: with
+// the 19-pixel menu bar, windows of 792 x 573 and 792 x 595 at zoom 1.
+const QSize kClassic(792, 554);
+const QSize kWithStatusLine(792, 576);
+
 TEST(StartZoom, TakesAtMostTwoThirdsOfTheScreen) {
   const struct {
     QSize screen;
+    QSize client;
     int zoom;
   } cases[] = {
-      {{640, 480}, 1},   {{1920, 1080}, 1}, {{2560, 1440}, 1}, {{2375, 1719}, 1},
-      {{2376, 1719}, 2}, {{3840, 2160}, 2}, {{3564, 2578}, 2}, {{3564, 2579}, 3},
-      {{5120, 2880}, 3}, {{7680, 4320}, 3},
+      {{640, 480}, kClassic, 1},          {{1920, 1080}, kClassic, 1},        {{2560, 1440}, kClassic, 1},
+      {{2375, 1719}, kClassic, 1},        {{2376, 1719}, kClassic, 2},        {{3840, 2160}, kClassic, 2},
+      {{3564, 2578}, kClassic, 2},        {{3564, 2579}, kClassic, 3},        {{5120, 2880}, kClassic, 3},
+      {{7680, 4320}, kClassic, 3},        {{1920, 1080}, kWithStatusLine, 1}, {{3840, 2160}, kWithStatusLine, 2},
+      {{3564, 2677}, kWithStatusLine, 2}, {{3564, 2678}, kWithStatusLine, 3},
   };
-  for (const auto& c : cases) EXPECT_EQ(startZoom(c.screen), c.zoom) << c.screen.width() << "x" << c.screen.height();
+  for (const auto& c : cases) {
+    EXPECT_EQ(startZoom(c.screen, c.client), c.zoom) << c.screen.width() << "x" << c.screen.height() << " for "
+                                                     << c.client.height();
+  }
 }
 
 TEST(LargestZoomWithin, FitsTheWholeWindowOrFallsBackToOne) {
-  EXPECT_EQ(largestZoomWithin({2560, 1600}), 2);
-  EXPECT_EQ(largestZoomWithin({2376, 1719}), 3);
-  EXPECT_EQ(largestZoomWithin({2376, 1718}), 2);
-  EXPECT_EQ(largestZoomWithin({1583, 2000}), 1);
-  EXPECT_EQ(largestZoomWithin({100, 100}), 1);
+  EXPECT_EQ(largestZoomWithin({2560, 1600}, kClassic), 2);
+  EXPECT_EQ(largestZoomWithin({2376, 1719}, kClassic), 3);
+  EXPECT_EQ(largestZoomWithin({2376, 1718}, kClassic), 2);
+  EXPECT_EQ(largestZoomWithin({1583, 2000}, kClassic), 1);
+  EXPECT_EQ(largestZoomWithin({100, 100}, kClassic), 1);
+  EXPECT_EQ(largestZoomWithin({2376, 1785}, kWithStatusLine), 3);
+  EXPECT_EQ(largestZoomWithin({2376, 1784}, kWithStatusLine), 2);
+  EXPECT_EQ(largestZoomWithin({1584, 1190}, kWithStatusLine), 2);
+  EXPECT_EQ(largestZoomWithin({1584, 1189}, kWithStatusLine), 1);
 }
 
 TEST(OfferedZooms, OffersEveryZoomWhoseWindowFitsAndAlwaysTheFirst) {
   const struct {
     QSize room;
+    QSize client;
     std::vector<int> zooms;
   } cases[] = {
-      {{640, 480}, {1}},        {{1920, 1050}, {1}},    {{1583, 1146}, {1}},    {{1584, 1146}, {1, 2}},
-      {{2560, 1400}, {1, 2}},   {{2375, 2000}, {1, 2}}, {{2376, 1719}, {1, 2, 3}}, {{3840, 2100}, {1, 2, 3}},
+      {{640, 480}, kClassic, {1}},
+      {{1920, 1050}, kClassic, {1}},
+      {{1583, 1146}, kClassic, {1}},
+      {{1584, 1146}, kClassic, {1, 2}},
+      {{2560, 1400}, kClassic, {1, 2}},
+      {{2375, 2000}, kClassic, {1, 2}},
+      {{2376, 1719}, kClassic, {1, 2, 3}},
+      {{3840, 2100}, kClassic, {1, 2, 3}},
+      {{1584, 1146}, kWithStatusLine, {1}},
+      {{1584, 1190}, kWithStatusLine, {1, 2}},
+      {{2376, 1784}, kWithStatusLine, {1, 2}},
+      {{2376, 1785}, kWithStatusLine, {1, 2, 3}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(offeredZooms(c.room), c.zooms) << c.room.width() << "x" << c.room.height();
+    EXPECT_EQ(offeredZooms(c.room, c.client), c.zooms) << c.room.width() << "x" << c.room.height();
   }
 }
 
@@ -109,18 +135,20 @@ class ZoomedWindow : public ::testing::Test {
   }
 };
 
+// The drawn field shows the 22-pixel status line below it: 792 x 576 at zoom 1.
 TEST_F(ZoomedWindow, EveryZoomScalesTheClientAreaAndLabelsAndChecksOnlyItsOwnEntry) {
   MainWindow window(1);
   show(window);
   MainMenu& menu = window.game().menu;
   MenuItem* const entries[] = {&menu.zoomItem(1), &menu.zoomItem(2), &menu.zoomItem(3)};
-  const QList<QLabel*> labels = window.playArea().findChildren<QLabel*>();
+  QList<QLabel*> labels = window.playArea().findChildren<QLabel*>();
+  labels.removeOne(&window.playArea().statusLine());
   ASSERT_EQ(labels.size(), 4);
   const QPoint places[] = {{460, 16}, {280, 16}, {40, 16}, {640, 16}};
 
   for (const int zoom : {3, 2, 1, 2}) {
     entries[zoom - 1]->activate();
-    EXPECT_EQ(window.centralWidget()->size(), QSize(792, 554) * zoom) << zoom;
+    EXPECT_EQ(window.centralWidget()->size(), QSize(792, 576) * zoom) << zoom;
     EXPECT_EQ(window.playArea().wholeZoom(), zoom);
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window keeps a fixed size";
     EXPECT_FALSE(menu.fitToWindow.checked());
@@ -137,7 +165,7 @@ TEST_F(ZoomedWindow, StartsAtTheZoomAskedFor) {
   EXPECT_TRUE(window.game().menu.zoomItem(3).checked());
   EXPECT_FALSE(window.game().menu.zoomItem(1).checked());
   EXPECT_FALSE(window.game().menu.fitToWindow.checked());
-  EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1662));
+  EXPECT_EQ(window.centralWidget()->size(), QSize(2376, 1728)) << "792 x 576 three times";
 }
 
 TEST_F(ZoomedWindow, ClassicPixelsShowEveryGamePixelAsAnExactSquare) {
@@ -252,7 +280,7 @@ TEST_F(ZoomedWindow, FullScreenFitsTheFieldToTheScreenAndGivesTheZoomBack) {
     if (classic) {
       EXPECT_EQ(window.playArea().classicView().geometry().size(), QSize(792, 500) * 3);
     } else {
-      EXPECT_NEAR(window.playArea().layout().scale, area.height() / 554.0, 1e-9);
+      EXPECT_NEAR(window.playArea().layout().scale, area.height() / 576.0, 1e-9) << "with the status line";
       EXPECT_EQ(window.playArea().smoothView().geometry(), field.toAlignedRect());
     }
 
@@ -261,7 +289,7 @@ TEST_F(ZoomedWindow, FullScreenFitsTheFieldToTheScreenAndGivesTheZoomBack) {
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_FALSE(fullScreen.checked());
     EXPECT_TRUE(window.game().menu.zoomItem(2).checked());
-    EXPECT_EQ(area.size(), QSize(1584, 1108));
+    EXPECT_EQ(area.size(), classic ? QSize(1584, 1108) : QSize(1584, 1152));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
   }
 }
