@@ -6,6 +6,8 @@
 #include "engine/HowToPlay.h"
 #include "field/FieldColors.h"
 #include "field/Ground.h"
+#include "field/SmoothPalette.h"
+#include "field/WordKind.h"
 #include "ui/Fonts.h"
 #include "ui/KindMarks.h"
 #include "ui/MenuBinding.h"
@@ -130,6 +132,12 @@ void addKeys(std::vector<ScreenPiece>& pieces, const MainMenu& menu) {
 }
 
 }  // namespace
+
+FieldLook classicFieldLook() { return {kFieldBackground, kindColor, false}; }
+
+FieldLook smoothFieldLook(bool kindMarks) {
+  return {kSmoothFieldBackground, [](std::uint8_t kind) { return smoothKindColor(*visualKind(kind)); }, kindMarks};
+}
 
 std::vector<ScreenPiece> firstScreen(const MainMenu& menu, const FieldLook& look) {
   std::vector<ScreenPiece> pieces;

@@ -22,6 +22,11 @@ struct FieldLook {
   bool kindMarks = false;
 };
 
+// The classic field's look: its own colours, no marks.
+FieldLook classicFieldLook();
+// The smooth view's look: its palette, with or without kind marks.
+FieldLook smoothFieldLook(bool kindMarks);
+
 // One thing the first screen shows, in field units (the field is 792 × 500):
 // a text in its font and colour, placed in its box as aligned and wrapped
 // there; a ground block in its colour with its level written in it; or a

@@ -258,12 +258,19 @@ void MainWindow::showClassicPixels(bool classic) {
   menu.classicPixels.setChecked(classic);
   menu.kindMarks.setEnabled(!classic);
   menu.statusLine.setEnabled(!classic);
+  showFieldLookInHowToPlay();
   followClientHeight();
 }
 
 void MainWindow::showKindMarks(bool marks) {
   playArea_->smoothView().setKindMarks(marks);
   game_.menu.kindMarks.setChecked(marks);
+  showFieldLookInHowToPlay();
+}
+
+// How to play shows the kinds as the field shows them.
+void MainWindow::showFieldLookInHowToPlay() {
+  dialogs_.setFieldLook(playArea_->classic() ? classicFieldLook() : smoothFieldLook(game_.menu.kindMarks.checked()));
 }
 
 void MainWindow::showStatusLine(bool shown) {
@@ -274,9 +281,13 @@ void MainWindow::showStatusLine(bool shown) {
 
 // The status line makes the client area taller at every zoom: a window at a
 // whole-number zoom takes its new size, and the zooms on offer follow.
+// A zoom that no longer fits gives way to the largest that does.
 void MainWindow::followClientHeight() {
   offerZoomsForScreen();
-  if (playArea_->zoom() && !isFullScreen()) setZoom(*playArea_->zoom());
+  if (!playArea_->zoom() || isFullScreen()) return;
+  int zoom = *playArea_->zoom();
+  while (zoom > kSmallestZoom && !game_.menu.zoomItem(zoom).enabled()) --zoom;
+  setZoom(zoom);
 }
 
 // A window larger than the screen keeps its title bar and menus in sight.

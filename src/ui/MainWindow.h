@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
   void offerMaximise(bool offer);
   void rememberWindow();
   void showClassicPixels(bool classic);
+  void showFieldLookInHowToPlay();
   void showKindMarks(bool marks);
   void showStatusLine(bool shown);
   void followClientHeight();

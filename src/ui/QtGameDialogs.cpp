@@ -1,5 +1,7 @@
 #include "ui/QtGameDialogs.h"
 
+#include <utility>
+
 #include "engine/Game.h"
 #include "field/FieldColors.h"
 #include "field/WordKind.h"
@@ -25,7 +27,7 @@ AboutDialog& QtGameDialogs::aboutDialog() {
 
 HowToPlayWindow& QtGameDialogs::howToPlayWindow() {
   if (howToPlayWindow_ == nullptr) {
-    howToPlayWindow_ = new HowToPlayWindow(game_->menu, FieldLook{kFieldBackground, kindColor}, &mainWindow_);
+    howToPlayWindow_ = new HowToPlayWindow(game_->menu, fieldLook_, &mainWindow_);
   }
   return *howToPlayWindow_;
 }
@@ -55,6 +57,11 @@ void QtGameDialogs::showScoreList(const ScoreTable& scores, int markedEntry) {
 void QtGameDialogs::showStageSelection() { stageDialog().showModal(); }
 
 void QtGameDialogs::showAbout() { aboutDialog().showModal(); }
+
+void QtGameDialogs::setFieldLook(FieldLook look) {
+  fieldLook_ = std::move(look);
+  if (howToPlayWindow_ != nullptr) howToPlayWindow_->setLook(fieldLook_);
+}
 
 void QtGameDialogs::showHowToPlay() { howToPlayWindow().showOrRaise(); }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/GameDialogs.h"
+#include "ui/FirstScreen.h"
 
 namespace corvane {
 
@@ -22,6 +23,8 @@ class QtGameDialogs : public GameDialogs {
 
   // The game whose stage selection the stage dialog sets.
   void attach(Game& game) { game_ = &game; }
+  // The colours and marks the field shows, for the How to play window.
+  void setFieldLook(FieldLook look);
 
   void showScoreList(const ScoreTable& scores, int markedEntry) override;
   void showStageSelection() override;
@@ -41,6 +44,7 @@ class QtGameDialogs : public GameDialogs {
   Game* game_ = nullptr;
   AboutDialog* aboutDialog_ = nullptr;
   HowToPlayWindow* howToPlayWindow_ = nullptr;
+  FieldLook fieldLook_ = classicFieldLook();
   StageDialog* stageDialog_ = nullptr;
   ScoreListDialog* scoreListDialog_ = nullptr;
   StatisticsDialog* statisticsDialog_ = nullptr;

@@ -230,10 +230,7 @@ void SmoothFieldView::drawGround(QPainter& painter, const QRect& exposed) const 
 // Painted from its pieces each time: with no game running nothing moves,
 // so the view repaints only when the window asks it to.
 void SmoothFieldView::drawLesson(QPainter& painter) {
-  if (lesson_.empty()) {
-    const auto kindColor = [](std::uint8_t kind) { return smoothKindColor(*visualKind(kind)); };
-    lesson_ = firstScreen(*lessonMenu_, FieldLook{kSmoothFieldBackground, kindColor, kindMarks_});
-  }
+  if (lesson_.empty()) lesson_ = firstScreen(*lessonMenu_, smoothFieldLook(kindMarks_));
   painter.save();
   painter.scale(scale_, scale_);
   paintScreenPieces(painter, lesson_);

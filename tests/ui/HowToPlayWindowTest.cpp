@@ -1,5 +1,6 @@
 // Shift+F1 opens the How to play window beside a running game: it shows the
-// first screen's lesson in the field's colours, and grows with the zoom.
+// first screen's lesson with the kinds as the field shows them, and grows
+// with the zoom.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,31 +35,51 @@ TEST(HowToPlay, ShiftF1OpensItBesideTheGame) {
   EXPECT_EQ(window.findChildren<HowToPlayWindow*>().size(), 1) << "the one window shows again";
 }
 
-// The classic field's colours: the background and the fast faller's orange.
-TEST(HowToPlay, ShowsTheFirstScreensLessonInTheFieldsColours) {
+bool holds(const QImage& image, const QColor& color) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == color) return true;
+    }
+  }
+  return false;
+}
+
+// The kinds as the field shows them: in the smooth view its palette and
+// marks (the field (0, 80, 53), the fast faller (246, 163, 0)); in the
+// classic view the classic colours ((0, 96, 64), orange (250, 180, 40)).
+TEST(HowToPlay, ShowsTheFirstScreensLessonAsTheFieldShowsTheKinds) {
   MainWindow window(1);
   HowToPlayWindow* howTo = openHowToPlay(window);
   ASSERT_NE(howTo, nullptr);
-  const FieldLook look{kFieldBackground, kindColor};
-  const std::vector<ScreenPiece> expected = firstScreen(window.game().menu, look);
-  ASSERT_EQ(howTo->lesson().size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(howTo->lesson()[i].text, expected[i].text);
-    EXPECT_EQ(howTo->lesson()[i].color, expected[i].color) << expected[i].text.toStdString();
-  }
+  const struct {
+    bool classic;
+    QColor background;
+    QColor fastFaller;
+    bool marks;
+  } views[] = {{false, QColor(0, 80, 53), QColor(246, 163, 0), true}, {true, QColor(0, 96, 64), QColor(250, 180, 40), false}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.classic ? "classic" : "smooth");
+    if (window.playArea().classic() != view.classic) window.game().menu.classicPixels.activate();
+    const FieldLook look = view.classic ? FieldLook{kFieldBackground, kindColor} : smoothFieldLook(true);
+    const std::vector<ScreenPiece> expected = firstScreen(window.game().menu, look);
+    ASSERT_EQ(howTo->lesson().size(), expected.size());
+    bool markShown = false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(howTo->lesson()[i].text, expected[i].text);
+      EXPECT_EQ(howTo->lesson()[i].color, expected[i].color) << expected[i].text.toStdString();
+      markShown = markShown || howTo->lesson()[i].type == ScreenPiece::Type::KindMark;
+    }
+    EXPECT_EQ(markShown, view.marks);
 
-  QImage painted(howTo->size(), QImage::Format_RGB32);
-  painted.fill(QColor(0, 96, 64));
-  QPainter painter(&painted);
-  paintScreenPieces(painter, expected);
-  painter.end();
-  EXPECT_EQ(howTo->grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
-  const QImage shown = howTo->grab().toImage();
-  bool orange = false;
-  for (int y = 0; y < shown.height() && !orange; ++y) {
-    for (int x = 0; x < shown.width() && !orange; ++x) orange = shown.pixelColor(x, y) == QColor(250, 180, 40);
+    QImage painted(howTo->size(), QImage::Format_RGB32);
+    painted.fill(view.background);
+    QPainter painter(&painted);
+    paintScreenPieces(painter, expected);
+    painter.end();
+    const QImage shown = howTo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, painted);
+    EXPECT_TRUE(holds(shown, view.fastFaller)) << "the fast faller in its colour";
   }
-  EXPECT_TRUE(orange) << "the fast faller in its classic colour";
 }
 
 TEST(HowToPlay, GrowsWithTheZoom) {
