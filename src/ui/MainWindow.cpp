@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -17,7 +16,6 @@
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
 #include "ui/QtText.h"
-#include "ui/ScaledStyle.h"
 #include "ui/TimerBinding.h"
 #include "ui/WidgetZoom.h"
 #include "ui/Zoom.h"
@@ -45,6 +43,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       game_(field_, desktop_, dialogs_, sounds_, random_),
       fieldModel_(game_),
       playArea_(new PlayArea(field_.image(), fieldModel_, this)),
+      sizing_(*this, *playArea_, game_.menu),
       choices_(new RememberedChoices(game_, sounds_, preferences_, this)) {
   setWindowTitle(kWindowTitle);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -73,7 +72,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   dialogs_.attach(game_);
   showClassicPixels(preferences_.classicPixels());
   const QSize screenArea = screen()->availableGeometry().size();
-  offerZoomsFor(screenArea);
+  sizing_.offerZoomsFor(screenArea);
   const std::vector<int> offered = offeredZooms(screenArea, playArea_->sizeAtZoom(1));
   if (const std::optional<int> kept = preferences_.zoom();
       !zoom && kept && std::find(offered.begin(), offered.end(), *kept) != offered.end()) {
@@ -81,12 +80,12 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   }
   if (!zoom && playArea_->classic()) zoom = startZoom(screenArea, playArea_->sizeAtZoom(1));
   if (zoom) {
-    setZoom(*zoom);
+    sizing_.setZoom(*zoom);
   } else {
-    fitToWindow();
+    sizing_.fitToWindow();
     resize(playArea_->sizeAtZoom(startZoom(screenArea, playArea_->sizeAtZoom(1))) +
            QSize(0, menuBar()->sizeHint().height()));
-    centreOnScreen();
+    sizing_.centreOnScreen();
   }
   pauseWhenTheDesktopTakesFocus();
   keyClock_.start();
@@ -152,12 +151,12 @@ void MainWindow::wireViewMenu() {
   MainMenu& menu = game_.menu;
   playArea_->smoothView().setLessonMenu(menu);
   menu.fitToWindow.setHandler([this] {
-    fitToWindow();
+    sizing_.fitToWindow();
     preferences_.setZoom(std::nullopt);
   });
   for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
     menu.zoomItem(zoom).setHandler([this, zoom] {
-      setZoom(zoom);
+      sizing_.setZoom(zoom);
       preferences_.setZoom(zoom);
     });
   }
@@ -175,7 +174,7 @@ void MainWindow::wireViewMenu() {
     preferences_.setStatusLine(menu.statusLine.checked());
   });
   showStatusLine(preferences_.statusLine());
-  menu.fullScreen.setHandler([this] { toggleFullScreen(); });
+  menu.fullScreen.setHandler([this] { sizing_.toggleFullScreen(); });
   menu.sound.setHandler([this, &menu] {
     menu.sound.setChecked(!menu.sound.checked());
     sounds_.setEnabled(menu.sound.checked());
@@ -189,67 +188,6 @@ void MainWindow::showPauseOverPlay() {
   game_.menu.pause.onChanged([this] { playArea_->setPaused(game_.pause.isActive()); });
 }
 
-void MainWindow::offerZoomsFor(QSize room) {
-  const std::vector<int> offered = offeredZooms(room, playArea_->sizeAtZoom(1));
-  for (int zoom = kSmallestZoom; zoom <= kLargestZoom; ++zoom) {
-    game_.menu.zoomItem(zoom).setEnabled(std::find(offered.begin(), offered.end(), zoom) != offered.end());
-  }
-}
-
-void MainWindow::checkZoomEntries(std::optional<int> zoom) {
-  MainMenu& menu = game_.menu;
-  menu.fitToWindow.setChecked(!zoom);
-  for (int item = kSmallestZoom; item <= kLargestZoom; ++item) menu.zoomItem(item).setChecked(item == zoom);
-}
-
-// The menus and the game's own dialogs grow by whole numbers: with the
-// zoom, or with the screen when the field fits the window.
-void MainWindow::setFontZoom(int zoom) {
-  fontZoom_ = zoom;
-  zoomApplicationFont(zoom);
-  zoomApplicationStyle(zoom);
-}
-
-void MainWindow::setZoom(int zoom) {
-  checkZoomEntries(zoom);
-  playArea_->setZoom(zoom);
-  setFontZoom(zoom);
-  if (isFullScreen()) return;
-  if (isMaximized()) showNormal();
-  offerMaximise(false);
-  centralWidget()->setFixedSize(playArea_->sizeAtZoom(zoom));
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  layout()->activate();
-  adjustSize();
-  centreOnScreen();
-}
-
-// The window takes any size down to half the classic one.
-void MainWindow::fitToWindow() {
-  checkZoomEntries(std::nullopt);
-  playArea_->setZoom(std::nullopt);
-  setFontZoom(largestZoomWithin(screen()->availableGeometry().size(), playArea_->sizeAtZoom(1)));
-  if (isFullScreen()) return;
-  offerMaximise(true);
-  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  centralWidget()->setMinimumSize(playArea_->sizeAtZoom(1) / 2);
-  centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-// A window of fixed size tells the window manager it cannot be maximised.
-// New flags hide a shown window, so it shows again.
-void MainWindow::offerMaximise(bool offer) {
-  const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                                (offer ? Qt::WindowMaximizeButtonHint : Qt::WindowFlags());
-  if (windowFlags() == flags) return;
-  const bool shown = isVisible();
-  setWindowFlags(flags);
-  if (shown) show();
-}
-
 // The classic picture keeps the classic window: no kind marks, no status
 // line, so their entries close.
 void MainWindow::showClassicPixels(bool classic) {
@@ -259,7 +197,7 @@ void MainWindow::showClassicPixels(bool classic) {
   menu.kindMarks.setEnabled(!classic);
   menu.statusLine.setEnabled(!classic);
   showFieldLookInHowToPlay();
-  followClientHeight();
+  sizing_.followClientHeight();
 }
 
 void MainWindow::showKindMarks(bool marks) {
@@ -276,61 +214,14 @@ void MainWindow::showFieldLookInHowToPlay() {
 void MainWindow::showStatusLine(bool shown) {
   playArea_->setStatusLineShown(shown);
   game_.menu.statusLine.setChecked(shown);
-  followClientHeight();
-}
-
-// The status line makes the client area taller at every zoom: a window at a
-// whole-number zoom takes its new size, and the zooms on offer follow.
-// A zoom that no longer fits gives way to the largest that does.
-void MainWindow::followClientHeight() {
-  offerZoomsForScreen();
-  if (!playArea_->zoom() || isFullScreen()) return;
-  int zoom = *playArea_->zoom();
-  while (zoom > kSmallestZoom && !game_.menu.zoomItem(zoom).enabled()) --zoom;
-  setZoom(zoom);
-}
-
-// A window larger than the screen keeps its title bar and menus in sight.
-void MainWindow::centreOnScreen() {
-  const QRect desktop = screen()->availableGeometry();
-  const QPoint centred = desktop.center() - rect().center();
-  move(std::max(centred.x(), desktop.left()), std::max(centred.y(), desktop.top()));
+  sizing_.followClientHeight();
 }
 
 // Only the game's own dialogs are laid out in game pixels and need the
 // zoom; the desktop's standard boxes take the zoomed application font.
 void MainWindow::zoomOwnDialog(QWidget& window) const {
   if (window.isWindow() && qobject_cast<QDialog*>(&window) != nullptr && window.testAttribute(Qt::WA_SetFont)) {
-    zoomWidgetTree(window, fontZoom_);
-  }
-}
-
-void MainWindow::toggleFullScreen() {
-  if (isFullScreen()) {
-    leaveFullScreen();
-  } else {
-    enterFullScreen();
-  }
-}
-
-// Full screen fits the field to the whole screen.
-void MainWindow::enterFullScreen() {
-  windowedZoom_ = playArea_->zoom();
-  layout()->setSizeConstraint(QLayout::SetNoConstraint);
-  for (QWidget* widget : {static_cast<QWidget*>(this), centralWidget()}) {
-    widget->setMinimumSize(0, 0);
-    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  showFullScreen();
-  fitToWindow();
-}
-
-void MainWindow::leaveFullScreen() {
-  showNormal();
-  if (windowedZoom_) {
-    setZoom(*windowedZoom_);
-  } else {
-    fitToWindow();
+    zoomWidgetTree(window, sizing_.fontZoom());
   }
 }
 
@@ -346,12 +237,9 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous() && !ownerShown_) windowHandle()->installEventFilter(this);
-  offerZoomsForScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::offerZoomsForScreen, Qt::UniqueConnection);
-}
-
-void MainWindow::offerZoomsForScreen() {
-  offerZoomsFor(screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+  sizing_.offerZoomsForScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] { sizing_.offerZoomsForScreen(); },
+          Qt::UniqueConnection);
 }
 
 void MainWindow::childEvent(QChildEvent* event) {
@@ -360,10 +248,9 @@ void MainWindow::childEvent(QChildEvent* event) {
 }
 
 // A dialog takes the zoom just before it shows, whenever it was made; the
-// choices made in it are kept when it closes. The
-// first time the window is exposed, the boxes that waited for it show, once
-// the exposure and its first paint are handled; so do the sounds load, as
-// asking for the audio devices and decoding them takes a while.
+// choices made in it are kept when it closes. Once the window is first
+// exposed and painted, the boxes that waited for it show and the sounds
+// load: asking for the audio devices and decoding them takes a while.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
   // The stage selection's choice is made in its dialog.

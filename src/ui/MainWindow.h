@@ -21,6 +21,7 @@
 #include "ui/QtDesktop.h"
 #include "ui/QtGameDialogs.h"
 #include "ui/RememberedChoices.h"
+#include "ui/WindowSizing.h"
 #include "ui/QtSounds.h"
 
 namespace corvane {
@@ -47,8 +48,7 @@ class MainWindow : public QMainWindow {
   Game& game() { return game_; }
   QtDesktop& desktop() { return desktop_; }
   PlayArea& playArea() { return *playArea_; }
-  // The zoom entries open for a screen with this much room for the window.
-  void offerZoomsFor(QSize room);
+  WindowSizing& sizing() { return sizing_; }
   QtSounds& sounds() { return sounds_; }
 
  protected:
@@ -61,31 +61,20 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void offerZoomsForScreen();
   void showStatusLabels();
   void followTheDropTimer();
   void showLiveFigures();
   void wireViewMenu();
   void showPauseOverPlay();
-  void centreOnScreen();
   void pauseWhenTheDesktopTakesFocus();
   void typeIntoGame(const std::string& keys);
 
-  void setZoom(int zoom);
-  void fitToWindow();
-  void checkZoomEntries(std::optional<int> zoom);
-  void setFontZoom(int zoom);
-  void offerMaximise(bool offer);
   void rememberWindow();
   void showClassicPixels(bool classic);
   void showFieldLookInHowToPlay();
   void showKindMarks(bool marks);
   void showStatusLine(bool shown);
-  void followClientHeight();
   void zoomOwnDialog(QWidget& window) const;
-  void toggleFullScreen();
-  void enterFullScreen();
-  void leaveFullScreen();
 
   Preferences preferences_;
   QImageCanvas field_;
@@ -98,11 +87,8 @@ class MainWindow : public QMainWindow {
   Game game_;
   GameFieldModel fieldModel_;
   PlayArea* playArea_;
+  WindowSizing sizing_;
   RememberedChoices* choices_;
-  // The zoom of the application's font and the game's dialogs.
-  int fontZoom_ = 1;
-  // The zoom to go back to when full screen ends; none for fitting.
-  std::optional<int> windowedZoom_;
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
 };

@@ -88,7 +88,7 @@ TEST_F(ViewMenu, ClassicPixelsAtZoomOneIsTheClassicFixedWindow) {
 TEST_F(ViewMenu, AZoomTheScreenHasNoRoomForCannotBeChosen) {
   MainWindow window(1);
   MainMenu& menu = window.game().menu;
-  window.offerZoomsFor({1700, 1200});
+  window.sizing().offerZoomsFor({1700, 1200});
   EXPECT_TRUE(menu.zoomItem(1).enabled());
   EXPECT_TRUE(menu.zoomItem(2).enabled());
   EXPECT_FALSE(menu.zoomItem(3).enabled());
@@ -96,7 +96,7 @@ TEST_F(ViewMenu, AZoomTheScreenHasNoRoomForCannotBeChosen) {
   EXPECT_TRUE(menu.zoomItem(1).checked());
   EXPECT_EQ(window.centralWidget()->size(), QSize(792, 576));
 
-  window.offerZoomsFor({3840, 2100});
+  window.sizing().offerZoomsFor({3840, 2100});
   EXPECT_TRUE(menu.zoomItem(3).enabled());
 }
 
