@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Game.h"
-#include "engine/GameDialogs.h"
+#include "engine/headless/NoDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingSounds.h"
@@ -24,15 +24,6 @@ class BusyField {
   void restart() { game_.state.slots = start_; }
 
  private:
-  struct NoDialogs : GameDialogs {
-    void showScoreList(const ScoreTable&, int) override {}
-    void showStageSelection() override {}
-    void showStatistics(const TypingStatistics&) override {}
-    void showAbout() override {}
-    void showHowToPlay() override {}
-    void closeMainWindow() override {}
-  };
-
   QImageCanvas canvas_{kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid};
   ScriptedDesktop desktop_;
   NoDialogs dialogs_;

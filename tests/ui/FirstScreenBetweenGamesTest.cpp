@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "engine/GameDialogs.h"
+#include "engine/headless/NoDialogs.h"
 #include "field/FieldColors.h"
 #include "field/SmoothPalette.h"
 #include "toolkit/Random.h"
@@ -21,15 +21,6 @@
 
 namespace corvane {
 namespace {
-
-struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&, int) override {}
-  void showStageSelection() override {}
-  void showStatistics(const TypingStatistics&) override {}
-  void showAbout() override {}
-  void showHowToPlay() override {}
-  void closeMainWindow() override {}
-};
 
 // A headless game, in a folder of its own for its scores, seen through the
 // drawn field at twice the game's size.

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "engine/GameDialogs.h"
+#include "engine/headless/NoDialogs.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
@@ -17,15 +17,6 @@
 
 namespace corvane {
 namespace {
-
-struct NoDialogs : GameDialogs {
-  void showScoreList(const ScoreTable&, int) override {}
-  void showStageSelection() override {}
-  void showStatistics(const TypingStatistics&) override {}
-  void showAbout() override {}
-  void showHowToPlay() override {}
-  void closeMainWindow() override {}
-};
 
 // A game in a folder of its own: it writes its scores at game over.
 class GameField : public ::testing::Test {
