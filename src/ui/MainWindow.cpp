@@ -237,10 +237,11 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!event->spontaneous() && !ownerShown_) windowHandle()->installEventFilter(this);
-  sizing_.offerZoomsForScreen();
-  connect(windowHandle(), &QWindow::screenChanged, this, [this] { sizing_.offerZoomsForScreen(); },
-          Qt::UniqueConnection);
+  offerZoomsForScreen();
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::offerZoomsForScreen, Qt::UniqueConnection);
 }
+
+void MainWindow::offerZoomsForScreen() { sizing_.offerZoomsForScreen(); }
 
 void MainWindow::childEvent(QChildEvent* event) {
   QMainWindow::childEvent(event);

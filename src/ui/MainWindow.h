@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void offerZoomsForScreen();
   void showStatusLabels();
   void followTheDropTimer();
   void showLiveFigures();

@@ -1,17 +1,40 @@
 // The main window starts up as the game's window: its caption, a size that
 // fits the field, the field colour, status labels with their fonts, and the
-// whole main menu with its keys and states.
+// whole main menu with its keys and states; and it says nothing on the
+// terminal while it starts, shows and loads its sounds.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "../engine/MainMenuTable.h"
 #include "ui/MainWindow.h"
 
 namespace corvane {
 namespace {
+
+QStringList printed;
+
+// The offscreen platform the tests run on says this of itself; a real
+// desktop does not.
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (message != QStringLiteral("This plugin does not support propagateSizeHints()")) printed << message;
+}
+
+TEST(MainWindow, StartsWithoutAWordOnTheTerminal) {
+  printed.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(collect);
+  {
+    MainWindow window;
+    window.showAtStart();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(printed.join(QChar('\n')).toStdString(), "");
+}
 
 TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   MainWindow window;
