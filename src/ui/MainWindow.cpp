@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 
 #include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
