@@ -20,7 +20,6 @@ SlotLabel::SlotLabel(QPoint topLeft, int slotWidth, const QFont& font, QWidget* 
     : QLabel(parent), topLeft_(topLeft), slotWidth_(slotWidth), font_(font) {
   setTextFormat(Qt::PlainText);
   keepOwnZoom(*this);
-  layOut();
 }
 
 void SlotLabel::showText(const QString& text) {
@@ -31,10 +30,14 @@ void SlotLabel::showText(const QString& text) {
 void SlotLabel::setPlacement(QPointF stripOrigin, qreal scale) {
   stripOrigin_ = stripOrigin;
   scale_ = scale;
+  placed_ = true;
   layOut();
 }
 
+// Not before it has a place: each font size measured costs a font of its
+// own, and the place brings the size the label shows at.
 void SlotLabel::layOut() {
+  if (!placed_) return;
   QFont scaled = font_;
   scaled.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() * scale_)));
   const QFont fitted = fontFittingWidth(scaled, text(), slotWidth_ * scale_);

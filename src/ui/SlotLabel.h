@@ -35,6 +35,7 @@ class SlotLabel : public QLabel {
   QFont font_;
   QPointF stripOrigin_;
   qreal scale_ = 1;
+  bool placed_ = false;
 };
 
 }  // namespace corvane

@@ -53,8 +53,11 @@ TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   EXPECT_EQ(menus.at(3)->text(), "&Help");
 }
 
+// The labels take their places and fonts as the window shows.
 TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
   MainWindow window(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
   labels.removeOne(&window.playArea().statusLine());
   ASSERT_EQ(labels.size(), 4);
