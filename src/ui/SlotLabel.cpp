@@ -43,9 +43,22 @@ void SlotLabel::layOut() {
   const QFont fitted = fontFittingWidth(scaled, text(), slotWidth_ * scale_);
   if (font() != fitted) setFont(fitted);
   // A smaller font sits lower, on the line the other labels' text stands on.
-  const int sink = QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
+  // Measuring a font loads it: a text that fits needs no measuring.
+  const int sink = fitted == scaled ? 0 : QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
   const QPointF place = stripOrigin_ + QPointF(topLeft_) * scale_;
   move(std::lround(place.x()), std::lround(place.y()) + sink);
+  fitToText();
+}
+
+void SlotLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  fitToText();
+}
+
+// Sizing measures the font, which loads it: a label that shows nothing
+// waits until it does.
+void SlotLabel::fitToText() {
+  if (isHidden() || text().isEmpty()) return;
   adjustSize();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QPointF>
+#include <QShowEvent>
 #include <QString>
 #include <QWidget>
 
@@ -27,8 +28,12 @@ class SlotLabel : public QLabel {
   void showText(const QString& text);
   void setPlacement(QPointF stripOrigin, qreal scale);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void layOut();
+  void fitToText();
 
   QPoint topLeft_;
   int slotWidth_;

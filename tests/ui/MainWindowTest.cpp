@@ -80,6 +80,12 @@ TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
   EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
   EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));
   EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
+
+  // A label whose text grew while it was hidden shows the whole text again.
+  window.game().status.scoreLabel.hide();
+  window.game().status.scoreLabel.setText("Score: 4294967295");
+  window.game().status.scoreLabel.show();
+  EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
 }
 
 // An entry of the menu bar as the player sees it.
