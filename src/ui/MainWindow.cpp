@@ -249,8 +249,7 @@ void MainWindow::childEvent(QChildEvent* event) {
 
 // A dialog takes the zoom just before it shows, whenever it was made; the
 // choices made in it are kept when it closes. Once the window is first
-// exposed and painted, the boxes that waited for it show and the sounds
-// load: asking for the audio devices and decoding them takes a while.
+// exposed, the boxes that waited for it show.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) zoomOwnDialog(*static_cast<QWidget*>(watched));
   // The stage selection's choice is made in its dialog.
@@ -258,12 +257,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !ownerShown_) {
     ownerShown_ = true;
     windowHandle()->removeEventFilter(this);
-    QTimer::singleShot(0, this, [this] {
-      desktop_.ownerShown();
-      sounds_.load();
-    });
+    QTimer::singleShot(0, this, [this] { desktop_.ownerShown(); });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The sounds load once the first picture is on the screen: the sounds
+// module with Qt Multimedia, the audio devices and the decoded effects
+// take a while, and nothing sounds before a game starts.
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (soundsQueued_) return;
+  soundsQueued_ = true;
+  QTimer::singleShot(0, this, [this] { sounds_.load(); });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPaintEvent>
 #include <QShowEvent>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/Game.h"
 #include "toolkit/Random.h"
 #include "ui/GameFieldModel.h"
+#include "ui/ModuleSounds.h"
 #include "ui/PlayArea.h"
 #include "ui/Preferences.h"
 #include "ui/QImageCanvas.h"
@@ -22,7 +24,6 @@
 #include "ui/QtGameDialogs.h"
 #include "ui/RememberedChoices.h"
 #include "ui/WindowSizing.h"
-#include "ui/QtSounds.h"
 
 namespace corvane {
 
@@ -49,7 +50,7 @@ class MainWindow : public QMainWindow {
   QtDesktop& desktop() { return desktop_; }
   PlayArea& playArea() { return *playArea_; }
   WindowSizing& sizing() { return sizing_; }
-  QtSounds& sounds() { return sounds_; }
+  ModuleSounds& sounds() { return sounds_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
   void childEvent(QChildEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void offerZoomsForScreen();
@@ -81,7 +83,7 @@ class MainWindow : public QMainWindow {
   QImageCanvas field_;
   QtDesktop desktop_;
   QtGameDialogs dialogs_;
-  QtSounds sounds_;
+  ModuleSounds sounds_{ModuleSounds::gameFolders()};
   Random random_;
   // The time each typed key comes at, for the typing speed.
   QElapsedTimer keyClock_;
@@ -92,6 +94,7 @@ class MainWindow : public QMainWindow {
   RememberedChoices* choices_;
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
+  bool soundsQueued_ = false;
 };
 
 }  // namespace corvane

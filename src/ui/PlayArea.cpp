@@ -80,6 +80,11 @@ void PlayArea::setPaused(bool paused) {
   smoothView_->setPaused(paused);
 }
 
+void PlayArea::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeLabels();
+}
+
 void PlayArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   arrange();
@@ -110,9 +115,15 @@ void PlayArea::arrange() {
   classicView_->setVisible(classic_);
   smoothView_->setVisible(!classic_);
 
+  if (isVisible()) placeLabels();
+  statusLine_->setVisible(statusLineShows());
+}
+
+// Only once the area shows: the sizes it passes through before that would
+// each cost the labels a font of their own.
+void PlayArea::placeLabels() {
   for (SlotLabel* label : stripLabels_) label->setPlacement(layout_.strip.topLeft(), layout_.scale);
   statusLine_->setPlacement(layout_.below.topLeft(), layout_.scale);
-  statusLine_->setVisible(statusLineShows());
 }
 
 }  // namespace corvane

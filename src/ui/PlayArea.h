@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -58,9 +59,11 @@ class PlayArea : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void arrange();
+  void placeLabels();
   FieldLayout chooseLayout() const;
   double belowFieldHeight() const;
 

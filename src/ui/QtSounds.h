@@ -7,7 +7,7 @@
 #include <array>
 #include <iterator>
 
-#include "toolkit/Sounds.h"
+#include "ui/SwitchableSounds.h"
 
 namespace corvane {
 
@@ -17,21 +17,21 @@ namespace corvane {
 // audio device there are no effects at all, so nothing plays and nothing is
 // printed per sound; the effects are made when a device appears. With sound
 // switched off nothing plays either.
-class QtSounds : public QObject, public Sounds {
+class QtSounds : public QObject, public SwitchableSounds {
  public:
   explicit QtSounds(QObject* parent = nullptr);
 
   // Asks for the audio outputs, makes the effects for the default one and
   // follows the outputs from then on.
-  void load();
+  void load() override;
   // Makes the effects for this output; none for a null device.
   void useOutput(const QAudioDevice& output);
   bool hasEffects() const { return effects_.front() != nullptr; }
   // The effect that plays for the event; null without a device.
   const QSoundEffect* effect(SoundEffect effect) const { return effects_[static_cast<std::size_t>(effect)]; }
 
-  bool isEnabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  bool isEnabled() const override { return enabled_; }
+  void setEnabled(bool enabled) override { enabled_ = enabled; }
 
   void play(SoundEffect effect) override;
 

@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-RememberedChoices::RememberedChoices(Game& game, QtSounds& sounds, Preferences& preferences, QObject* parent)
+RememberedChoices::RememberedChoices(Game& game, SwitchableSounds& sounds, Preferences& preferences, QObject* parent)
     : QObject(parent), game_(game), sounds_(sounds), preferences_(preferences) {}
 
 void RememberedChoices::restore() {

@@ -4,7 +4,7 @@
 
 #include "engine/Game.h"
 #include "ui/Preferences.h"
-#include "ui/QtSounds.h"
+#include "ui/SwitchableSounds.h"
 
 namespace corvane {
 
@@ -14,7 +14,7 @@ namespace corvane {
 // random strings, and kept whenever they change.
 class RememberedChoices : public QObject {
  public:
-  RememberedChoices(Game& game, QtSounds& sounds, Preferences& preferences, QObject* parent);
+  RememberedChoices(Game& game, SwitchableSounds& sounds, Preferences& preferences, QObject* parent);
 
   void restore();
   // From now on, each change is kept a moment later, once the game has
@@ -26,7 +26,7 @@ class RememberedChoices : public QObject {
 
  private:
   Game& game_;
-  QtSounds& sounds_;
+  SwitchableSounds& sounds_;
   Preferences& preferences_;
   bool keepQueued_ = false;
 };

@@ -20,7 +20,6 @@ SlotLabel::SlotLabel(QPoint topLeft, int slotWidth, const QFont& font, QWidget* 
     : QLabel(parent), topLeft_(topLeft), slotWidth_(slotWidth), font_(font) {
   setTextFormat(Qt::PlainText);
   keepOwnZoom(*this);
-  layOut();
 }
 
 void SlotLabel::showText(const QString& text) {
@@ -31,18 +30,35 @@ void SlotLabel::showText(const QString& text) {
 void SlotLabel::setPlacement(QPointF stripOrigin, qreal scale) {
   stripOrigin_ = stripOrigin;
   scale_ = scale;
+  placed_ = true;
   layOut();
 }
 
+// Not before it has a place: each font size measured costs a font of its
+// own, and the place brings the size the label shows at.
 void SlotLabel::layOut() {
+  if (!placed_) return;
   QFont scaled = font_;
   scaled.setPixelSize(static_cast<int>(std::lround(font_.pixelSize() * scale_)));
   const QFont fitted = fontFittingWidth(scaled, text(), slotWidth_ * scale_);
   if (font() != fitted) setFont(fitted);
   // A smaller font sits lower, on the line the other labels' text stands on.
-  const int sink = QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
+  // Measuring a font loads it: a text that fits needs no measuring.
+  const int sink = fitted == scaled ? 0 : QFontMetrics(scaled).ascent() - QFontMetrics(fitted).ascent();
   const QPointF place = stripOrigin_ + QPointF(topLeft_) * scale_;
   move(std::lround(place.x()), std::lround(place.y()) + sink);
+  fitToText();
+}
+
+void SlotLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  fitToText();
+}
+
+// Sizing measures the font, which loads it: a label that shows nothing
+// waits until it does.
+void SlotLabel::fitToText() {
+  if (isHidden() || text().isEmpty()) return;
   adjustSize();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QPointF>
+#include <QShowEvent>
 #include <QString>
 #include <QWidget>
 
@@ -27,14 +28,19 @@ class SlotLabel : public QLabel {
   void showText(const QString& text);
   void setPlacement(QPointF stripOrigin, qreal scale);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void layOut();
+  void fitToText();
 
   QPoint topLeft_;
   int slotWidth_;
   QFont font_;
   QPointF stripOrigin_;
   qreal scale_ = 1;
+  bool placed_ = false;
 };
 
 }  // namespace corvane

@@ -135,12 +135,22 @@ void SmoothFieldView::showFrame() {
   placeWords(changed);
   noteGroundChanges(changed);
   if (changed.empty()) return;
+  // A word's rectangles before and after a frame mostly overlap, so when
+  // they add up to more than the field their union is most of it: one
+  // repaint of the whole, with no region to build.
+  const qint64 fieldPixels = static_cast<qint64>(width()) * height();
+  qint64 changedPixels = 0;
+  for (const QRect& rect : changed) changedPixels += static_cast<qint64>(rect.width()) * rect.height();
+  if (changedPixels > fieldPixels) {
+    update();
+    return;
+  }
   ChangedArea area(rect(), kBandHeight);
   for (const QRect& rect : changed) area.add(rect);
   const QRegion region = area.region();
   // Where words crowd the field, Qt paints one rectangle quicker than a
   // region of hundreds.
-  if (area.coveredPixels() * 2 > static_cast<qint64>(width()) * height()) {
+  if (area.coveredPixels() * 2 > fieldPixels) {
     update();
   } else {
     update(region);

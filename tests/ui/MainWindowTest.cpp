@@ -53,8 +53,11 @@ TEST(MainWindow, StartsUpWithTheGamesCaptionSizeFieldAndMenus) {
   EXPECT_EQ(menus.at(3)->text(), "&Help");
 }
 
+// The labels take their places and fonts as the window shows.
 TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
   MainWindow window(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
   labels.removeOne(&window.playArea().statusLine());
   ASSERT_EQ(labels.size(), 4);
@@ -76,6 +79,12 @@ TEST(MainWindow, PlacesTheStatusLabelsAboveTheField) {
   EXPECT_EQ(labels.at(0)->text(), "Score: 1234");
   EXPECT_EQ(labels.at(0)->palette().color(QPalette::WindowText), QColor(1, 2, 3));
   EXPECT_TRUE(labels.at(0)->isVisibleTo(&window));
+  EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
+
+  // A label whose text grew while it was hidden shows the whole text again.
+  window.game().status.scoreLabel.hide();
+  window.game().status.scoreLabel.setText("Score: 4294967295");
+  window.game().status.scoreLabel.show();
   EXPECT_GE(labels.at(0)->width(), labels.at(0)->sizeHint().width());
 }
 

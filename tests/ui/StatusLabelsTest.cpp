@@ -64,6 +64,10 @@ TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
   status.setStage(65535);
   status.setScore(4294967295u);
   status.setWordsLeft(65535);
+  // All four show, as during a game.
+  for (Label* label : {&status.stageLabel, &status.scoreLabel, &status.playerNameLabel, &status.wordsLeftLabel}) {
+    label->show();
+  }
   for (const std::string& name : names) {
     status.setPlayerName(name);
     for (const int zoom : {1, 2, 3}) {
