@@ -10,7 +10,6 @@
 
 #include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
-#include "ui/Fonts.h"
 #include "ui/GameKeys.h"
 #include "ui/LabelBinding.h"
 #include "ui/MenuBinding.h"
@@ -24,13 +23,6 @@ namespace corvane {
 namespace {
 
 const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
-// Where each label of the status strip starts: a label's slot ends where
-// the next one starts, the last at the field's edge.
-constexpr int kLabelTop = 16;
-constexpr int kPlayerNameLeft = 40;
-constexpr int kStageLeft = 280;
-constexpr int kScoreLeft = 460;
-constexpr int kWordsLeftLeft = 640;
 static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View menu has an entry for every zoom");
 
 }  // namespace
@@ -111,20 +103,7 @@ void MainWindow::pauseWhenTheDesktopTakesFocus() {
 }
 
 void MainWindow::showStatusLabels() {
-  const QFont font = desktopFont(QStringLiteral("MS Sans Serif"), 16);
-  StatusLabels& status = game_.status;
-  struct Slot {
-    Label* label;
-    int left;
-    int right;
-  };
-  const Slot slots[] = {{&status.scoreLabel, kScoreLeft, kWordsLeftLeft},
-                        {&status.stageLabel, kStageLeft, kScoreLeft},
-                        {&status.playerNameLabel, kPlayerNameLeft, kStageLeft},
-                        {&status.wordsLeftLabel, kWordsLeftLeft, kFieldWidth}};
-  for (const Slot& slot : slots) {
-    playArea_->addStripLabel(*bindLabel(*slot.label, *playArea_, {slot.left, kLabelTop}, slot.right - slot.left, font));
-  }
+  for (SlotLabel* label : bindStatusLabels(game_.status, *playArea_)) playArea_->addStripLabel(*label);
 }
 
 // The smooth view's clock follows the drop timer: it restarts after each
@@ -262,9 +241,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The sounds load once the first picture is on the screen: the sounds
-// module with Qt Multimedia, the audio devices and the decoded effects
-// take a while, and nothing sounds before a game starts.
+// The sounds load once the first picture is on the screen: the module with
+// Qt Multimedia, the audio devices and the decoded effects take a while.
 void MainWindow::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (soundsQueued_) return;
