@@ -15,6 +15,17 @@
 namespace corvane::testing {
 namespace {
 
+StageStatistics counted(std::uint32_t correct, std::uint32_t keys, std::uint32_t playedMs, std::uint32_t wordKeys,
+                        std::uint64_t wordKeysMs) {
+  StageStatistics s;
+  s.correctKeys = correct;
+  s.keys = keys;
+  s.playedMs = playedMs;
+  s.wordKeys = wordKeys;
+  s.wordKeysMs = wordKeysMs;
+  return s;
+}
+
 TEST(StageStatistics, DerivesSpeedsAndAccuracy) {
   struct Case {
     std::uint32_t correct, keys, playedMs, wordKeys;
@@ -29,12 +40,7 @@ TEST(StageStatistics, DerivesSpeedsAndAccuracy) {
       {1, 4, 1000, 0, 0, 0.0, 12.0, 0.25},
   };
   for (const auto& c : cases) {
-    StageStatistics s;
-    s.correctKeys = c.correct;
-    s.keys = c.keys;
-    s.playedMs = c.playedMs;
-    s.wordKeys = c.wordKeys;
-    s.wordKeysMs = c.wordKeysMs;
+    const StageStatistics s = counted(c.correct, c.keys, c.playedMs, c.wordKeys, c.wordKeysMs);
     EXPECT_DOUBLE_EQ(s.typingSpeed(), c.typingSpeed) << c.correct;
     EXPECT_DOUBLE_EQ(s.netRate(), c.netRate) << c.correct;
     EXPECT_DOUBLE_EQ(s.accuracy(), c.accuracy) << c.correct;
@@ -56,12 +62,7 @@ TEST(LiveFigures, ShowTheGameSoFarInWholeNumbers) {
       {1, 3, 50, 0, 0, "Typing speed: 0 WPM    Net rate: 240 WPM    Accuracy: 33 %"},
   };
   for (const auto& c : cases) {
-    StageStatistics s;
-    s.correctKeys = c.correct;
-    s.keys = c.keys;
-    s.playedMs = c.playedMs;
-    s.wordKeys = c.wordKeys;
-    s.wordKeysMs = c.wordKeysMs;
+    const StageStatistics s = counted(c.correct, c.keys, c.playedMs, c.wordKeys, c.wordKeysMs);
     EXPECT_EQ(liveFigures(s), c.shown);
   }
 }

@@ -3,19 +3,11 @@
 // behind a stage's message, where the field is otherwise bare.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <optional>
 
-#include "engine/headless/NoDialogs.h"
-#include "field/FieldColors.h"
+#include "HeadlessGame.h"
 #include "field/SmoothPalette.h"
-#include "toolkit/Random.h"
-#include "toolkit/headless/RecordingCanvas.h"
-#include "toolkit/headless/RecordingSounds.h"
-#include "toolkit/headless/ScriptedDesktop.h"
-#include "ui/GameFieldModel.h"
 #include "ui/QtText.h"
 #include "ui/SmoothFieldView.h"
 
@@ -24,16 +16,14 @@ namespace {
 
 // A headless game, in a folder of its own for its scores, seen through the
 // drawn field at twice the game's size.
-class FieldBetweenGames : public ::testing::Test {
+class FieldBetweenGames : public HeadlessGame {
  protected:
   FieldBetweenGames() {
-    QDir::setCurrent(folder.path());
     view.resize(792 * 2, 500 * 2);
     view.setScale(2);
     view.setLessonMenu(game.menu);
     game.startUp();
   }
-  ~FieldBetweenGames() override { QDir::setCurrent(startDirectory); }
 
   // Whether anything is drawn where "Press F2 to play" stands, centred 22
   // to 58 game pixels from the top.
@@ -49,15 +39,6 @@ class FieldBetweenGames : public ::testing::Test {
     return false;
   }
 
-  QTemporaryDir folder;
-  const QString startDirectory = QDir::currentPath();
-  RecordingCanvas canvas{kFieldWidth, kFieldHeight};
-  ScriptedDesktop desktop;
-  NoDialogs dialogs;
-  RecordingSounds sounds;
-  Random random{1};
-  Game game{canvas, desktop, dialogs, sounds, random};
-  GameFieldModel model{game};
   SmoothFieldView view{model, nullptr};
 };
 

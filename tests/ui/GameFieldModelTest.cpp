@@ -5,28 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
-#include "engine/headless/NoDialogs.h"
-#include "field/FieldColors.h"
-#include "toolkit/Random.h"
-#include "toolkit/headless/RecordingCanvas.h"
-#include "toolkit/headless/RecordingSounds.h"
-#include "toolkit/headless/ScriptedDesktop.h"
+#include "HeadlessGame.h"
 
 namespace corvane {
 namespace {
 
-// A game in a folder of its own: it writes its scores at game over.
-class GameField : public ::testing::Test {
+// A game under way.
+class GameField : public HeadlessGame {
  protected:
   GameField() {
-    QDir::setCurrent(folder.path());
     game.startUp();
     startGame();
   }
-  ~GameField() override { QDir::setCurrent(startDirectory); }
   void startGame() {
     desktop.answer("Ann");
     game.menu.newGame.activate();
@@ -42,16 +32,6 @@ class GameField : public ::testing::Test {
     state.target = 2;
     state.typedCount = 1;
   }
-
-  QTemporaryDir folder;
-  const QString startDirectory = QDir::currentPath();
-  RecordingCanvas canvas{kFieldWidth, kFieldHeight};
-  ScriptedDesktop desktop;
-  NoDialogs dialogs;
-  RecordingSounds sounds;
-  Random random{1};
-  Game game{canvas, desktop, dialogs, sounds, random};
-  GameFieldModel model{game};
 };
 
 TEST_F(GameField, ShowsTheRunningStagesWordsFromTheFirstLiveSlot) {
