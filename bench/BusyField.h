@@ -20,6 +20,7 @@ class BusyField {
   BusyField(int words, double speed);
 
   Game& game() { return game_; }
+  QImageCanvas& canvas() { return canvas_; }
   // Every word back where it started, before any of them leaves the field.
   void restart() { game_.state.slots = start_; }
 

@@ -27,6 +27,9 @@ class SmoothWindow {
  public:
   explicit SmoothWindow(int words, bool kindMarks = false)
       : field_(words, kStageSpeed), model_(field_.game()), view_(model_, &window_, [this] { return now_; }) {
+    // As in the game's window: the classic picture is not drawn while the
+    // smooth view shows.
+    field_.canvas().setSuspended(true);
     view_.setKindMarks(kindMarks);
     window_.resize(1920, 1080);
     const FieldLayout layout = fittedLayout(QSizeF(1920, 1050), 0);

@@ -13,7 +13,10 @@
 #include "engine/StatusLabels.h"
 #include "engine/TypingStatistics.h"
 #include "engine/WordSource.h"
+#include "field/DropWord.h"
 #include "field/FieldColors.h"
+#include "field/Ground.h"
+#include "field/WordKind.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/Rounding.h"
@@ -92,6 +95,17 @@ void GameFlow::paintFieldBackground() {
   field_.setBrushColor(kFieldBackground);
   field_.setPenColor(kFieldBackground);
   field_.drawRectangle(0, 0, field_.width(), field_.height());
+}
+
+void GameFlow::redrawField() {
+  paintFieldBackground();
+  if (!state_.playing) return;
+  drawGround(state_.ground, field_);
+  for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
+    DropWord& word = state_.slot(index);
+    if (isLive(word.kind)) drawWord(word, field_);
+  }
+  if (state_.target != 0) drawTypedWord(state_.slot(state_.target), field_, state_.typedCount);
 }
 
 void GameFlow::readStageTable() {

@@ -53,6 +53,10 @@ class GameFlow {
   // between quitting without them, trying again and staying; false when the
   // player stays and the window stays open.
   bool queryClose();
+  // The field drawn afresh from the state: the background, and while a game
+  // runs the ground, every live word and the typed part of the target. For
+  // a canvas that did not follow the game for a while.
+  void redrawField();
 
  private:
   void startStage(std::uint16_t stage);

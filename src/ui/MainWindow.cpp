@@ -44,7 +44,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   // The classic picture repaints what the game drew; the smooth view looks
   // at the state again.
   field_.onPainted([this](const QRect& area) {
-    playArea_->classicView().fieldChanged(area);
+    if (!area.isEmpty()) playArea_->classicView().fieldChanged(area);
     playArea_->smoothView().refresh();
   });
 
@@ -169,6 +169,10 @@ void MainWindow::showPauseOverPlay() {
 // The classic picture keeps the classic window: no kind marks, no status
 // line, so their entries close.
 void MainWindow::showClassicPixels(bool classic) {
+  // Out of sight the classic picture is not drawn: a tick of a crowded
+  // field would spend half its time on it.
+  field_.setSuspended(!classic);
+  if (classic) game_.flow.redrawField();
   playArea_->setClassic(classic);
   MainMenu& menu = game_.menu;
   menu.classicPixels.setChecked(classic);

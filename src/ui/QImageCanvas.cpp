@@ -98,6 +98,10 @@ void QImageCanvas::updateFont() {
 void QImageCanvas::drawRectangle(int left, int top, int right, int bottom) {
   const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
   if (area.isEmpty()) return;
+  if (suspended_) {
+    notify(QRect());
+    return;
+  }
   if (brushStyle_ == BrushStyle::Solid) fill(area, brushColor_);
   fill(QRect(area.left(), area.top(), area.width(), 1), penColor_);
   fill(QRect(area.left(), area.bottom(), area.width(), 1), penColor_);
@@ -108,6 +112,10 @@ void QImageCanvas::drawRectangle(int left, int top, int right, int bottom) {
 
 void QImageCanvas::drawText(int x, int y, const std::string& text) {
   if (text.empty()) return;
+  if (suspended_) {
+    notify(QRect());
+    return;
+  }
   if (brushStyle_ == BrushStyle::Solid) {
     const int height = layout_ == TextLayout::Grid ? fontSize_ * 3 / 2 : QFontMetrics(font_).height();
     fill(QRect(x, y, textWidth(text), height), brushColor_);

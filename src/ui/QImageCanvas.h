@@ -34,8 +34,13 @@ class QImageCanvas : public Canvas {
   // image holds in this colour already turns transparent too. Proportional
   // text only.
   void makeSeeThrough(Color color);
-  // Told the area of the image that every drawing operation changed.
+  // Told the area of the image that every drawing operation changed; while
+  // suspended, told an empty area: the game drew, the image stayed as it was.
   void onPainted(std::function<void(const QRect&)> listener) { painted_ = std::move(listener); }
+  // While nobody looks at the image, drawing leaves it as it is, so the game
+  // spends no time on a picture out of sight; its owner has it drawn afresh
+  // before it shows again.
+  void setSuspended(bool suspended) { suspended_ = suspended; }
 
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }
@@ -81,6 +86,7 @@ class QImageCanvas : public Canvas {
   BrushStyle brushStyle_ = BrushStyle::Solid;
   std::optional<Color> seeThrough_;
   bool bold_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace corvane

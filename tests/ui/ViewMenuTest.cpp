@@ -1,14 +1,20 @@
 // The View menu as a player uses it: the field fits a window of any size;
 // Classic Pixels shows the classic picture and is there again at the next
-// start; a zoom the screen has no room for cannot be chosen; the smooth
+// start, and chosen in the middle of a game it shows the field as it
+// stands; a zoom the screen has no room for cannot be chosen; the smooth
 // view runs its frames with the drop timer and drops a typed word at once;
 // kind marks and the status line belong to the drawn field, and the classic
 // picture keeps the classic window without them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "field/Ground.h"
 #include "toolkit/Random.h"
 #include "ui/MainWindow.h"
 #include "ui/Preferences.h"
@@ -74,6 +80,86 @@ TEST_F(ViewMenu, ClassicPixelsAreThereAgainAtTheNextStart) {
   MainWindow window;
   EXPECT_FALSE(window.playArea().classic());
   EXPECT_TRUE(window.game().menu.fitToWindow.checked());
+}
+
+// Out of sight the classic picture is not drawn at all; chosen in the
+// middle of a game it shows what it would have shown had it been there all
+// along: the ground, the words where they stand and the typed part.
+TEST_F(ViewMenu, ClassicPixelsChosenInTheMiddleOfAGameShowTheFieldAsItStands) {
+  const auto play = [](MainWindow& window) {
+    Game& game = window.game();
+    GameState& state = game.state;
+    Random random(1);
+    state.playing = true;
+    resetGround(state.ground);
+    state.ground[40] = 1;
+    drawGround(state.ground, game.field);
+    initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
+    initWord(state.slot(2), 100, 50, "glide", 2, kRightGlider, random);
+    state.stageTotal = 2;
+    state.firstLive = 1;
+    state.nextSlot = 3;
+    game.keyTyped('g', 0);
+    game.keyTyped('l', 0);
+    game.dropTimer.setEnabled(true);
+    for (int tick = 0; tick < 5; ++tick) game.dropTimer.fire();
+    game.dropTimer.setEnabled(false);
+  };
+  MainWindow classicAllAlong;
+  MainWindow smoothFirst;
+  classicAllAlong.game().menu.classicPixels.activate();
+  const QImage& classicPicture = smoothFirst.playArea().classicView().field();
+  const QImage untouched = classicPicture.copy();
+
+  play(classicAllAlong);
+  play(smoothFirst);
+  EXPECT_EQ(classicPicture, untouched) << "drawn while out of sight";
+
+  smoothFirst.game().menu.classicPixels.activate();
+  EXPECT_EQ(classicPicture, classicAllAlong.playArea().classicView().field());
+  EXPECT_NE(classicPicture, untouched);
+}
+
+// The drawn field hears of what the game draws even while the classic
+// picture is not drawn: a game closed while paused, both timers off all
+// along, leaves the first screen and none of its words.
+TEST_F(ViewMenu, AGameClosedWhilePausedLeavesTheFirstScreen) {
+  QTemporaryDir folder;
+  const QString startFolder = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  {
+    MainWindow fresh;
+    MainWindow window;
+    show(fresh);
+    show(window);
+    Game& game = window.game();
+    GameState& state = game.state;
+    Random random(1);
+    initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
+    state.playing = true;
+    game.menu.setPlaying(true);
+    state.stageTotal = 1;
+    state.firstLive = 1;
+    state.nextSlot = 2;
+    game.dropTimer.setEnabled(true);
+    SmoothFieldView& smooth = window.playArea().smoothView();
+    const auto shown = [](SmoothFieldView& view) { return view.grab().toImage(); };
+    smooth.showFrame();
+    ASSERT_NE(shown(smooth), shown(fresh.playArea().smoothView())) << "the word shows";
+
+    game.pause.toggle();
+    QCoreApplication::processEvents();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(10);
+    game.flow.closeGame();
+    closer.stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(smooth), shown(fresh.playArea().smoothView()));
+  }
+  QDir::setCurrent(startFolder);
 }
 
 TEST_F(ViewMenu, ClassicPixelsAtZoomOneIsTheClassicFixedWindow) {
