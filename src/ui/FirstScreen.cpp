@@ -34,23 +34,33 @@ constexpr qreal kBlockWidth = 26;
 constexpr qreal kBlockHeight = 16;
 constexpr qreal kKeysTop = 318;
 constexpr qreal kKeyRow = 20;
-constexpr qreal kKeyColumns[] = {kLeft, kLeft + 90, 370, 370 + 175};
+constexpr qreal kKeyColumns[] = {kLeft, kLeft + 90, 370, 370 + 185};
 constexpr int kKeysPerColumn = 5;
+
+// The screen is painted before the window first shows, so it keeps to
+// three faces, each one font engine, unhinted (smooth at any scale anyway)
+// and without fallback fonts: its text is plain Latin.
+QFont lessonFont(QFont font) {
+  font.setStyleStrategy(QFont::NoFontMerging);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
 
 QFont textFont(int pixelSize, bool bold = false) {
   QFont font = desktopFont(QStringLiteral("DejaVu Sans"), pixelSize);
   font.setBold(bold);
-  return font;
+  return lessonFont(font);
 }
 
-// The words' own face, as the field shows them.
-QFont wordFont() {
+// The words' own face, as the field shows them, for everything the player
+// types or reads off a key.
+QFont typewriterFont() {
   QFont font;
   font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(13);
   font.setBold(true);
-  return font;
+  return lessonFont(font);
 }
 
 ScreenPiece text(const QString& words, const QRectF& box, const QColor& color, const QFont& font) {
@@ -81,7 +91,7 @@ QString keysOf(const KeyLesson& lesson) {
 }
 
 void addKinds(std::vector<ScreenPiece>& pieces, const FieldLook& look) {
-  const QFont names = wordFont();
+  const QFont names = typewriterFont();
   const QFont descriptions = textFont(13);
   qreal top = kKindsTop;
   for (const KindLesson& lesson : kKindLessons) {
@@ -103,7 +113,7 @@ void addKinds(std::vector<ScreenPiece>& pieces, const FieldLook& look) {
 }
 
 void addGround(std::vector<ScreenPiece>& pieces) {
-  const QFont numbers = textFont(12, true);
+  const QFont numbers = typewriterFont();
   for (std::uint8_t level = 1; level <= Ground::kTopLevel; ++level) {
     const QRectF box(kLeft + (level - 1) * (kBlockWidth + 4), kGroundTop, kBlockWidth, kBlockHeight);
     pieces.push_back({ScreenPiece::Type::GroundBlock, box, QString::number(level), toQColor(groundLevelColor(level)),
@@ -116,7 +126,7 @@ void addGround(std::vector<ScreenPiece>& pieces) {
 }
 
 void addKeys(std::vector<ScreenPiece>& pieces, const MainMenu& menu) {
-  const QFont keys = textFont(13, true);
+  const QFont keys = typewriterFont();
   const QFont does = textFont(13);
   const std::vector<KeyLesson> lessons = keyLessons(menu);
   for (std::size_t i = 0; i < lessons.size(); ++i) {
