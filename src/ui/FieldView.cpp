@@ -15,8 +15,7 @@ const QColor kPausedText(255, 255, 255);
 
 }  // namespace
 
-FieldView::FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent)
-    : QWidget(parent), field_(field), fieldTopLeft_(fieldTopLeft) {
+FieldView::FieldView(const QImage& field, QWidget* parent) : QWidget(parent), field_(field) {
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -39,7 +38,7 @@ constexpr int kBandHeight = 16;
 }  // namespace
 
 void FieldView::fieldChanged(const QRect& area) {
-  const QRect inside = area.intersected(QRect(QPoint(0, 0), field_.size()));
+  const QRect inside = area.intersected(field_.rect());
   if (inside.isEmpty()) return;
   changedBands_.resize(static_cast<std::size_t>((field_.height() + kBandHeight - 1) / kBandHeight));
   for (int band = inside.top() / kBandHeight; band <= inside.bottom() / kBandHeight; ++band) {
@@ -54,12 +53,12 @@ void FieldView::fieldChanged(const QRect& area) {
 void FieldView::repaintChanges() {
   repaintQueued_ = false;
   for (QRect& changed : changedBands_) {
-    if (!changed.isEmpty()) update(zoomed(changed.translated(fieldTopLeft_)));
+    if (!changed.isEmpty()) update(zoomed(changed));
     changed = QRect();
   }
 }
 
-QRect FieldView::fieldArea() const { return zoomed(QRect(fieldTopLeft_, field_.size())); }
+QRect FieldView::fieldArea() const { return zoomed(field_.rect()); }
 
 QRect FieldView::zoomed(const QRect& gameArea) const {
   return QRect(gameArea.topLeft() * zoom_, gameArea.size() * zoom_);
@@ -74,11 +73,11 @@ void FieldView::paintEvent(QPaintEvent* event) {
 // Whole game pixels are copied, each as a zoom × zoom square: the painter
 // scales without smoothing, so no colour is ever mixed.
 void FieldView::drawField(QPainter& painter, const QRect& exposed) const {
-  const QRect shown = exposed.intersected(fieldArea()).translated(-fieldTopLeft_ * zoom_);
+  const QRect shown = exposed.intersected(fieldArea());
   if (shown.isEmpty()) return;
   const QRect source(QPoint(shown.left() / zoom_, shown.top() / zoom_),
                      QPoint(shown.right() / zoom_, shown.bottom() / zoom_));
-  painter.drawImage(zoomed(source.translated(fieldTopLeft_)), field_, source);
+  painter.drawImage(zoomed(source), field_, source);
 }
 
 void FieldView::drawPausedOverlay(QPainter& painter) const {

@@ -2,21 +2,20 @@
 
 #include <QImage>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPoint>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
 namespace corvane {
 
-// The main window's client area: the window colour behind the status strip
-// and the play field's image below it, every game pixel shown as a square
-// of zoom × zoom screen pixels. It only copies what the game drew, and
-// shows a paused game by painting over that copy, never into the image.
+// The classic picture: the play field's image, every game pixel shown as a
+// square of zoom × zoom screen pixels. It only copies what the game drew,
+// and shows a paused game by painting over that copy, never into the image.
 class FieldView : public QWidget {
  public:
-  FieldView(const QImage& field, QPoint fieldTopLeft, QWidget* parent);
+  FieldView(const QImage& field, QWidget* parent);
 
   // The game drew into this part of the field's image. The view gathers
   // the parts a tick changes and asks for them to be repainted once the
@@ -40,7 +39,6 @@ class FieldView : public QWidget {
   void repaintChanges();
 
   const QImage& field_;
-  QPoint fieldTopLeft_;
   int zoom_ = 1;
   bool paused_ = false;
   // The changed part of each horizontal band of the field, in game pixels:

@@ -29,7 +29,7 @@ int wholeZoomOf(double scale) { return std::max(1, static_cast<int>(std::floor(s
 
 PlayArea::PlayArea(const QImage& classicField, const FieldModel& model, QWidget* parent)
     : QWidget(parent),
-      classicView_(new FieldView(classicField, QPoint(0, 0), this)),
+      classicView_(new FieldView(classicField, this)),
       smoothView_(new SmoothFieldView(model, this)),
       statusLine_(new SlotLabel(kStatusTextTopLeft, kStatusTextWidth,
                                 desktopFont(QStringLiteral("MS Sans Serif"), kStatusTextSize), this)) {
