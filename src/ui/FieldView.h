@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPaintEvent>
-#include <QPoint>
 #include <QPainter>
 #include <QRect>
 #include <QWidget>
