@@ -58,6 +58,8 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
 
   if (seed) random_.seed(*seed);
   choices_->restore();
+  // The classic picture is drawn only when it shows, from the first stroke.
+  field_.setSuspended(!preferences_.classicPixels());
   game_.startUp();
   choices_->keepChanges();
   dialogs_.attach(game_);
