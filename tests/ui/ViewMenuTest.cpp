@@ -34,6 +34,17 @@ class ViewMenu : public ::testing::Test {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
+
+  // A stage as the drop tick leaves it: the faller "ab" alone on the field.
+  static void placeOneFaller(Game& game) {
+    GameState& state = game.state;
+    Random random(1);
+    initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
+    state.playing = true;
+    state.stageTotal = 1;
+    state.firstLive = 1;
+    state.nextSlot = 2;
+  }
 };
 
 TEST_F(ViewMenu, FitToWindowLetsTheFieldFillAWindowOfAnySize) {
@@ -133,14 +144,8 @@ TEST_F(ViewMenu, AGameClosedWhilePausedLeavesTheFirstScreen) {
     show(fresh);
     show(window);
     Game& game = window.game();
-    GameState& state = game.state;
-    Random random(1);
-    initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
-    state.playing = true;
+    placeOneFaller(game);
     game.menu.setPlaying(true);
-    state.stageTotal = 1;
-    state.firstLive = 1;
-    state.nextSlot = 2;
     game.dropTimer.setEnabled(true);
     SmoothFieldView& smooth = window.playArea().smoothView();
     const auto shown = [](SmoothFieldView& view) { return view.grab().toImage(); };
@@ -217,19 +222,11 @@ TEST_F(ViewMenu, KindMarksAndTheStatusLineBelongToTheDrawnField) {
   EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1152));
 }
 
-// A stage as the drop tick leaves it: one faller on the field and the drop
-// timer running.
 TEST_F(ViewMenu, TheSmoothViewRunsWithTheDropTimerAndDropsATypedWordAtOnce) {
   MainWindow window;
   show(window);
   Game& game = window.game();
-  GameState& state = game.state;
-  Random random(1);
-  initWord(state.slot(1), 300, 200, "ab", 1.5, kFaller, random);
-  state.playing = true;
-  state.stageTotal = 1;
-  state.firstLive = 1;
-  state.nextSlot = 2;
+  placeOneFaller(game);
   SmoothFieldView& smooth = window.playArea().smoothView();
   const auto whiteInk = [&smooth] {
     const QImage image = smooth.grab().toImage();
