@@ -40,9 +40,20 @@ Preferences::Preferences() : settings_(QStringLiteral("QEL"), QStringLiteral("co
 
 Preferences::Preferences(const QString& fileName) : settings_(fileName, QSettings::IniFormat) {}
 
+// The game keeps every choice at each start and after each change; a value
+// the file holds already is not written again.
 void Preferences::store(const QString& key, const QVariant& value) {
+  if (holds(key, value)) return;
   settings_.setValue(key, value);
   settings_.sync();
+}
+
+// Values come back from the file as text, the window's geometry as bytes.
+bool Preferences::holds(const QString& key, const QVariant& value) const {
+  const QVariant kept = settings_.value(key);
+  if (!kept.isValid()) return false;
+  if (value.typeId() == QMetaType::QByteArray) return kept.toByteArray() == value.toByteArray();
+  return kept.toString() == value.toString();
 }
 
 WordOrigin Preferences::wordOrigin() const {

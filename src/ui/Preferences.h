@@ -53,6 +53,7 @@ class Preferences {
 
  private:
   void store(const QString& key, const QVariant& value);
+  bool holds(const QString& key, const QVariant& value) const;
 
   QSettings settings_;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace corvane {
 namespace {
@@ -21,6 +22,55 @@ TEST(Preferences, RemembersTheClassicPixelsBetweenRuns) {
   EXPECT_TRUE(Preferences(file).classicPixels());
   Preferences(file).setClassicPixels(false);
   EXPECT_FALSE(Preferences(file).classicPixels());
+}
+
+// The game keeps every choice at each start: a value the file holds
+// already leaves the file as it is, a new one writes it.
+TEST(Preferences, WritesTheFileOnlyWhenAChoiceChanges) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("corvane.conf");
+  // A comment of our own lasts until QSettings writes the file anew.
+  const auto markFile = [&file] {
+    QFile marked(file);
+    ASSERT_TRUE(marked.open(QIODevice::Append));
+    marked.write("; as left\n");
+  };
+  const auto rewritten = [&file] {
+    QFile read(file);
+    return !read.open(QIODevice::ReadOnly) || !read.readAll().contains("; as left");
+  };
+  const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
+  Preferences(file).setLevel(Level::Qel);
+  Preferences(file).setSound(false);
+  Preferences(file).setStageChoice(3);
+  Preferences(file).setWindowGeometry(geometry);
+  markFile();
+
+  Preferences again(file);
+  again.setLevel(Level::Qel);
+  again.setSound(false);
+  again.setStageChoice(3);
+  again.setWindowGeometry(geometry);
+  EXPECT_FALSE(rewritten()) << "nothing changed";
+
+  const struct {
+    const char* what;
+    std::function<void(Preferences&)> change;
+  } changes[] = {{"level", [](Preferences& p) { p.setLevel(Level::Meniac); }},
+                 {"sound", [](Preferences& p) { p.setSound(true); }},
+                 {"stage", [](Preferences& p) { p.setStageChoice(4); }},
+                 {"geometry", [&geometry](Preferences& p) { p.setWindowGeometry(geometry + '\x01'); }}};
+  for (const auto& c : changes) {
+    markFile();
+    Preferences preferences(file);
+    c.change(preferences);
+    EXPECT_TRUE(rewritten()) << c.what;
+  }
+  const Preferences read(file);
+  EXPECT_EQ(read.level(), Level::Meniac);
+  EXPECT_TRUE(read.sound());
+  EXPECT_EQ(read.stageChoice(), 4);
+  EXPECT_EQ(read.windowGeometry(), geometry + '\x01');
 }
 
 // Hand-edited values the game cannot use read as the defaults; a name reads
