@@ -1,6 +1,7 @@
-// The view the player chose is there again at the next run; a value out of
-// range, or a settings file that is garbage or cannot be written, leaves the
-// game on its defaults and keeps a new choice for the run.
+// The view the player chose is there again at the next run; the file is
+// written only when a choice changes; a value out of range, or a settings
+// file that is garbage or cannot be written, leaves the game on its defaults
+// and keeps a new choice for the run.
 #include "ui/Preferences.h"
 
 #include <gtest/gtest.h>
