@@ -37,9 +37,9 @@ constexpr qreal kKeyRow = 20;
 constexpr qreal kKeyColumns[] = {kLeft, kLeft + 90, 370, 370 + 185};
 constexpr int kKeysPerColumn = 5;
 
-// The screen is painted before the window first shows, so it keeps to
-// three faces, each one font engine, unhinted (smooth at any scale anyway)
-// and without fallback fonts: its text is plain Latin.
+// The screen is part of the window's first picture, so it keeps to three
+// faces, each loaded once, unhinted (smooth at any scale anyway) and
+// without fallback fonts: its text is plain Latin.
 QFont lessonFont(QFont font) {
   font.setStyleStrategy(QFont::NoFontMerging);
   font.setHintingPreference(QFont::PreferNoHinting);
