@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
@@ -58,17 +57,15 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
 
   if (seed) random_.seed(*seed);
   choices_->restore();
-  // The classic picture is drawn only when it shows, from the first stroke.
-  field_.setSuspended(!preferences_.classicPixels());
+  // Before start-up draws: the classic picture is drawn only when it shows.
+  showClassicPixels(preferences_.classicPixels());
   game_.startUp();
   choices_->keepChanges();
   dialogs_.attach(game_);
-  showClassicPixels(preferences_.classicPixels());
   const QSize screenArea = screen()->availableGeometry().size();
   sizing_.offerZoomsFor(screenArea);
-  const std::vector<int> offered = offeredZooms(screenArea, playArea_->sizeAtZoom(1));
-  if (const std::optional<int> kept = preferences_.zoom();
-      !zoom && kept && std::find(offered.begin(), offered.end(), *kept) != offered.end()) {
+  // A zoom kept from the last run comes back if this screen offers it.
+  if (const std::optional<int> kept = preferences_.zoom(); !zoom && kept && game_.menu.zoomItem(*kept).enabled()) {
     zoom = kept;
   }
   if (!zoom && playArea_->classic()) zoom = startZoom(screenArea, playArea_->sizeAtZoom(1));
