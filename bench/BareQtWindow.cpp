@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "ui/FirstPaintReport.h"
+#include "app/FirstPaintReport.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

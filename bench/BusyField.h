@@ -8,7 +8,7 @@
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingSounds.h"
 #include "toolkit/headless/ScriptedDesktop.h"
-#include "ui/QImageCanvas.h"
+#include "qt/QImageCanvas.h"
 
 namespace corvane {
 

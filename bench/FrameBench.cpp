@@ -10,9 +10,9 @@
 #include <chrono>
 
 #include "BusyField.h"
-#include "ui/FieldLayout.h"
-#include "ui/GameFieldModel.h"
-#include "ui/SmoothFieldView.h"
+#include "view/FieldLayout.h"
+#include "view/GameFieldModel.h"
+#include "view/SmoothFieldView.h"
 
 namespace corvane {
 namespace {

@@ -47,7 +47,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 bare="" game=""
 for _ in $(seq "$runs"); do
   bare+="$(measure "$build/bench/bare_qt_window" --maximized)"$'\n'
-  game+="$(measure "$build/src/ui/corvane")"$'\n'
+  game+="$(measure "$build/src/app/corvane")"$'\n'
 done
 
 report() {  # label, samples

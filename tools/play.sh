@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target corvane -j"$(nproc)"
-exec "$root/build/src/ui/corvane" "$@"
+exec "$root/build/src/app/corvane" "$@"

@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+#include "app/Zoom.h"
+
+namespace corvane {
+
+namespace {
+
+// Qt's own options, as QGuiApplication and QApplication read them: Qt takes
+// them from the same arguments, so they must pass here.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true},  {"qwindowtitle", true},
+    {"reverse", false},  {"session", true},            {"display", true},       {"geometry", true},
+    {"style", true},     {"stylesheet", true},         {"widgetcount", false},
+};
+
+// Our own options: the game's --zoom and --seed take a value, written
+// "--zoom 2" or "--zoom=2".
+const QCommandLineOption kHelp(QStringLiteral("help"));
+const QCommandLineOption kVersion(QStringLiteral("version"));
+const QCommandLineOption kDataFolder(QStringLiteral("data-folder"));
+const QCommandLineOption kZoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+
+// Digits only: no sign, no blanks, nothing after the number.
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+  Number number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || error != std::errc() || stop != end || text.front() == '-') return std::nullopt;
+  return number;
+}
+
+void addOptions(QCommandLineParser& parser) {
+  // Qt's options start with one dash, ours with two; both are long names.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed}) parser.addOption(option);
+  for (const QtOption& qt : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qt.name));
+    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
+    parser.addOption(option);
+  }
+}
+
+// The first fault is the one worth telling.
+void fail(CommandLine& line, std::string message) {
+  if (line.error.empty()) line.error = std::move(message);
+}
+
+// An option given twice takes its last value; every value must be good.
+void readSeed(const QCommandLineParser& parser, CommandLine& line) {
+  for (const QString& written : parser.values(kSeed)) {
+    const std::string value = written.toStdString();
+    line.seed = parseNumber<std::uint64_t>(value);
+    if (!line.seed) fail(line, "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"");
+  }
+}
+
+void readZoom(const QCommandLineParser& parser, CommandLine& line) {
+  for (const QString& written : parser.values(kZoom)) {
+    line.zoom = parseNumber<int>(written.toStdString());
+    if (!line.zoom || *line.zoom < kSmallestZoom || *line.zoom > kLargestZoom) {
+      line.zoom.reset();
+      fail(line, "--zoom takes 1, 2 or 3");
+    }
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const char* const> arguments) {
+  QStringList words{QStringLiteral("corvane")};
+  for (const char* argument : arguments) words << QString::fromLocal8Bit(argument);
+  QCommandLineParser parser;
+  addOptions(parser);
+
+  CommandLine line;
+  if (!parser.parse(words)) {
+    line.error = parser.errorText().toStdString();
+    return line;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    line.error = "unexpected argument \"" + parser.positionalArguments().constFirst().toStdString() + "\"";
+    return line;
+  }
+  line.showHelp = parser.isSet(kHelp);
+  line.showVersion = parser.isSet(kVersion);
+  line.useDataFolder = parser.isSet(kDataFolder);
+  // In the order the options are listed in --help.
+  readZoom(parser, line);
+  readSeed(parser, line);
+  return line;
+}
+
+}  // namespace corvane

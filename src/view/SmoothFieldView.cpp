@@ -1,0 +1,259 @@
+#include "view/SmoothFieldView.h"
+
+#include <QFont>
+#include <QScreen>
+#include <cmath>
+
+#include "field/FieldColors.h"
+#include "field/Ground.h"
+#include "field/SmoothPalette.h"
+#include "field/WordKind.h"
+#include "field/WordMotion.h"
+#include "view/ChangedArea.h"
+#include "qt/Fonts.h"
+#include "qt/QtText.h"
+
+namespace corvane {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The drop timer's interval.
+constexpr auto kTickInterval = 50ms;
+// Bands of the changed area, in screen pixels: about half a word high at
+// the usual scales.
+constexpr int kBandHeight = 8;
+// Where the screen does not say.
+constexpr double kFallbackRefreshRate = 60;
+
+constexpr int kPausedTextSize = 64;
+const QColor kPausedShade(0, 0, 0, 160);
+const QColor kPausedText(255, 255, 255);
+
+}  // namespace
+
+SmoothFieldView::SmoothFieldView(const FieldModel& model, QWidget* parent, Clock clock)
+    : QWidget(parent), model_(model), clock_(std::move(clock)), tickClock_(kTickInterval) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, &SmoothFieldView::showFrame);
+}
+
+void SmoothFieldView::setScale(double scale) {
+  scale_ = scale;
+  sprites_.setScale(scale, devicePixelRatioF());
+  placements_.clear();
+  groundShown_.fill(0);
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setKindMarks(bool marks) {
+  if (kindMarks_ == marks) return;
+  kindMarks_ = marks;
+  lesson_.clear();
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setLessonMenu(const MainMenu& menu) {
+  lessonMenu_ = &menu;
+  lesson_.clear();
+  showFrame();
+  update();
+}
+
+void SmoothFieldView::setPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  update();
+}
+
+void SmoothFieldView::ticked() {
+  tickClock_.ticked(clock_());
+  refresh();
+}
+
+void SmoothFieldView::setMoving(bool moving) {
+  if (moving) {
+    tickClock_.started(clock_());
+  } else {
+    tickClock_.stopped(clock_());
+  }
+  followTheClock();
+  refresh();
+}
+
+// While frames run, the next one shows the change anyway; a hidden view
+// catches up when it shows.
+void SmoothFieldView::refresh() {
+  if (refreshQueued_ || animating() || !isVisible()) return;
+  refreshQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        refreshQueued_ = false;
+        showFrame();
+      },
+      Qt::QueuedConnection);
+}
+
+// Frames come at the screen's refresh rate while words move and the field
+// is in sight; X11 and the offscreen platform have no vertical sync to
+// wait for.
+void SmoothFieldView::followTheClock() {
+  if (!tickClock_.running() || !isVisible()) {
+    frameTimer_.stop();
+    return;
+  }
+  const double rate = screen() != nullptr && screen()->refreshRate() > 0 ? screen()->refreshRate() : kFallbackRefreshRate;
+  frameTimer_.setInterval(std::max(1, static_cast<int>(std::lround(1000 / rate))));
+  if (!frameTimer_.isActive()) frameTimer_.start();
+}
+
+void SmoothFieldView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  followTheClock();
+  showFrame();
+}
+
+void SmoothFieldView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  followTheClock();
+}
+
+void SmoothFieldView::showFrame() {
+  // Moved to a screen of another pixel density: every picture anew.
+  if (devicePixelRatioF() != sprites_.devicePixelRatio()) {
+    setScale(scale_);
+    return;
+  }
+  if (noteLessonChange()) update();
+  std::vector<QRect> changed;
+  placeWords(changed);
+  noteGroundChanges(changed);
+  if (changed.empty()) return;
+  // A word's rectangles before and after a frame mostly overlap, so when
+  // they add up to more than the field their union is most of it: one
+  // repaint of the whole, with no region to build.
+  const qint64 fieldPixels = static_cast<qint64>(width()) * height();
+  qint64 changedPixels = 0;
+  for (const QRect& rect : changed) changedPixels += static_cast<qint64>(rect.width()) * rect.height();
+  if (changedPixels > fieldPixels) {
+    update();
+    return;
+  }
+  ChangedArea area(rect(), kBandHeight);
+  for (const QRect& rect : changed) area.add(rect);
+  const QRegion region = area.region();
+  // Where words crowd the field, Qt paints one rectangle quicker than a
+  // region of hundreds.
+  if (area.coveredPixels() * 2 > fieldPixels) {
+    update();
+  } else {
+    update(region);
+  }
+}
+
+// A word whose picture and place on the screen's pixels are those of the
+// last frame needs no repaint: slow words move less than a pixel a frame.
+void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
+  const double fraction = tickClock_.fraction(clock_());
+  const double ratio = devicePixelRatioF();
+  const int target = model_.target();
+  const int count = model_.wordCount();
+  std::vector<Placement> placements;
+  placements.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const FieldWord word = model_.word(index);
+    if (!visualKind(word.kind)) continue;
+    const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
+    const WordSprites::Sprite& sprite =
+        sprites_.sprite(word.text, word.kind, index == target ? model_.typedCount() : 0, kindMarks_);
+    if (sprite.pixmap.isNull()) continue;
+    const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
+    const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
+    placements.push_back({sprite.pixmap, at, QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()});
+  }
+  for (std::size_t i = 0; i < std::max(placements.size(), placements_.size()); ++i) {
+    const Placement* now = i < placements.size() ? &placements[i] : nullptr;
+    const Placement* before = i < placements_.size() ? &placements_[i] : nullptr;
+    if (now != nullptr && before != nullptr && now->at == before->at &&
+        now->sprite.cacheKey() == before->sprite.cacheKey()) {
+      continue;
+    }
+    if (before != nullptr) changed.push_back(before->area);
+    if (now != nullptr) changed.push_back(now->area);
+  }
+  placements_ = std::move(placements);
+}
+
+void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
+    const std::uint8_t level = model_.groundLevel(cell);
+    if (level == groundShown_[static_cast<std::size_t>(cell)]) continue;
+    groundShown_[static_cast<std::size_t>(cell)] = level;
+    changed.push_back(groundCell(cell).toAlignedRect());
+  }
+}
+
+// The first screen comes and goes with the game, over the whole field.
+bool SmoothFieldView::noteLessonChange() {
+  const bool shown = lessonMenu_ != nullptr && !model_.gameRunning();
+  if (shown == lessonShown_) return false;
+  lessonShown_ = shown;
+  return true;
+}
+
+// A cell's block inside its one-pixel outline in the field colour, so
+// neighbouring blocks stand apart; the field ends 20 pixels below the top
+// of the ground row.
+QRectF SmoothFieldView::groundCell(int cell) const {
+  return QRectF((kCellWidth * (cell - 1) + 1) * scale_, (kGroundTop + 1) * scale_, (kCellWidth - 2) * scale_,
+                (kFieldHeight - kGroundTop - 1) * scale_);
+}
+
+void SmoothFieldView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QColor background = toQColor(kSmoothFieldBackground);
+  // Qt clips to the changed area: one fill covers just that.
+  painter.fillRect(event->rect(), background);
+  drawGround(painter, event->rect());
+  for (const Placement& placement : placements_) {
+    if (placement.area.intersects(event->rect())) painter.drawPixmap(placement.at, placement.sprite);
+  }
+  if (lessonShown_) drawLesson(painter);
+  if (paused_) drawPausedOverlay(painter);
+}
+
+void SmoothFieldView::drawGround(QPainter& painter, const QRect& exposed) const {
+  for (int cell = 1; cell <= Ground::kCells; ++cell) {
+    const std::uint8_t level = groundShown_[static_cast<std::size_t>(cell)];
+    const QRectF block = groundCell(cell);
+    if (level == 0 || !block.intersects(exposed)) continue;
+    painter.fillRect(block, toQColor(groundLevelColor(level)));
+  }
+}
+
+// Painted from its pieces each time: with no game running nothing moves,
+// so the view repaints only when the window asks it to.
+void SmoothFieldView::drawLesson(QPainter& painter) {
+  if (lesson_.empty()) lesson_ = firstScreen(*lessonMenu_, smoothFieldLook(kindMarks_));
+  painter.save();
+  painter.scale(scale_, scale_);
+  paintScreenPieces(painter, lesson_);
+  painter.restore();
+}
+
+void SmoothFieldView::drawPausedOverlay(QPainter& painter) const {
+  painter.fillRect(rect(), kPausedShade);
+  QFont font = desktopFont(QStringLiteral("MS Sans Serif"), std::max(1, static_cast<int>(kPausedTextSize * scale_)));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(kPausedText);
+  painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Paused"));
+}
+
+}  // namespace corvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/MainMenu.h"
+#include "field/TickClock.h"
+#include "view/FieldModel.h"
+#include "view/FirstScreen.h"
+#include "view/WordSprites.h"
+
+namespace corvane {
+
+// The play field drawn from the game's state at the screen's own
+// resolution: every live word in sharp letters on its cells, the typed part
+// of the target, the ground cells. Between two drop ticks the words are
+// shown on their way to where the next tick puts them, frame by frame at
+// the screen's refresh rate while the drop timer runs. Each frame repaints
+// only where a word was or now is. Words may carry their kinds' marks; while
+// no game runs the field shows the first screen.
+class SmoothFieldView : public QWidget {
+ public:
+  using Clock = std::function<TickClock::Time()>;
+
+  // The clock gives the time of each frame; tests bring their own.
+  SmoothFieldView(const FieldModel& model, QWidget* parent, Clock clock = &TickClock::Time::clock::now);
+
+  // Screen pixels per game pixel. The view is sized to the scaled field by
+  // its owner.
+  void setScale(double scale);
+  double scale() const { return scale_; }
+  void setPaused(bool paused);
+  void setKindMarks(bool marks);
+  bool kindMarks() const { return kindMarks_; }
+  // The menu whose keys the first screen teaches; without one the field
+  // stays blank between games.
+  void setLessonMenu(const MainMenu& menu);
+
+  // A drop tick has just moved the words.
+  void ticked();
+  // The drop timer started or stopped.
+  void setMoving(bool moving);
+  // The game's state changed between ticks (a key, a new game, a message):
+  // the next frame shows it.
+  void refresh();
+
+  // Shows the state as it is now, at once; the frame timer calls it.
+  void showFrame();
+  bool animating() const { return frameTimer_.isActive(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // A word's picture and where it goes, in the view's pixels.
+  struct Placement {
+    QPixmap sprite;
+    QPointF at;
+    QRect area;
+  };
+
+  void followTheClock();
+  void placeWords(std::vector<QRect>& changed);
+  void noteGroundChanges(std::vector<QRect>& changed);
+  bool noteLessonChange();
+  QRectF groundCell(int cell) const;
+  void drawGround(QPainter& painter, const QRect& exposed) const;
+  void drawLesson(QPainter& painter);
+  void drawPausedOverlay(QPainter& painter) const;
+
+  const FieldModel& model_;
+  Clock clock_;
+  TickClock tickClock_;
+  QTimer frameTimer_;
+  WordSprites sprites_;
+  double scale_ = 1;
+  bool paused_ = false;
+  bool kindMarks_ = false;
+  const MainMenu* lessonMenu_ = nullptr;
+  bool lessonShown_ = false;
+  // Made when first shown, for the marks it was made with.
+  std::vector<ScreenPiece> lesson_;
+  bool refreshQueued_ = false;
+  std::vector<Placement> placements_;
+  std::array<std::uint8_t, 100> groundShown_{};
+};
+
+}  // namespace corvane

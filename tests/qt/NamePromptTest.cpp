@@ -1,0 +1,44 @@
+// The name prompt shows the name it is offered selected: Enter keeps it, the
+// first key typed replaces it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "qt/QtDesktop.h"
+
+namespace corvane {
+namespace {
+
+// Answers the prompt that is up with these keys and tells what it showed
+// selected first.
+std::string answerPrompt(QtDesktop& desktop, QWidget& owner, std::string& name, const QString& keys) {
+  QString selected;
+  QTimer::singleShot(0, &owner, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    selected = edit->selectedText();
+    if (!keys.isEmpty()) QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  EXPECT_TRUE(desktop.askText("Please input your name", "The max length of the name is 10", name));
+  return selected.toStdString();
+}
+
+TEST(NamePrompt, OffersTheLastNameSelected) {
+  QWidget owner;
+  QtDesktop desktop(owner);
+  std::string name = "Ann";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, QString()), "Ann");
+  EXPECT_EQ(name, "Ann") << "Enter keeps it";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, "Bob"), "Ann");
+  EXPECT_EQ(name, "Bob") << "typing replaces it";
+}
+
+}  // namespace
+}  // namespace corvane

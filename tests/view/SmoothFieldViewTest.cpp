@@ -1,0 +1,287 @@
+// The smooth view draws each live word on the cells the rules give it (8
+// game pixels a letter, 12 high) at any scale, its typed part in the typed
+// colour, the ground cells in their levels' colours, and with kind marks
+// each word's mark in the cell before it; between ticks a word is on its
+// way to where the next tick puts it and never past it, a gone word is not
+// drawn, and a frame repaints everything that changed, marks included.
+// While no game runs the field shows the first screen.
+#include "view/SmoothFieldView.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/MainMenu.h"
+#include "field/WordKind.h"
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Word {
+  std::string text;
+  std::uint8_t kind;
+  double x;
+  double y;
+  double speed;
+};
+
+class FakeField : public FieldModel {
+ public:
+  bool gameRunning() const override { return running; }
+  int wordCount() const override { return static_cast<int>(words.size()); }
+  FieldWord word(int index) const override {
+    const Word& w = words[static_cast<std::size_t>(index)];
+    return {w.text, w.kind, w.x, w.y, w.speed};
+  }
+  int target() const override { return targetIndex; }
+  int typedCount() const override { return typed; }
+  std::uint8_t groundLevel(int cell) const override { return ground[static_cast<std::size_t>(cell)]; }
+
+  bool running = true;
+  std::vector<Word> words;
+  int targetIndex = -1;
+  int typed = 0;
+  std::array<std::uint8_t, 100> ground{};
+};
+
+const QRgb kBackground = qRgb(0, 80, 53);
+const QRgb kFallerWhite = qRgb(255, 255, 255);
+const QRgb kTypedAqua = qRgb(43, 241, 254);
+
+// The box of the pixels close to a colour (antialiased edges are left
+// out), in the view's pixels; empty when there are none.
+QRect inkOf(const QImage& image, QRgb color, const QRect& within) {
+  QRect box;
+  const QRect area = within.intersected(image.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      const int distance = std::abs(qRed(pixel) - qRed(color)) + std::abs(qGreen(pixel) - qGreen(color)) +
+                           std::abs(qBlue(pixel) - qBlue(color));
+      if (distance < 60) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+QRect inkOf(const QImage& image, QRgb color) { return inkOf(image, color, image.rect()); }
+
+// A game rectangle in the view's pixels at a scale, whole pixels inward.
+QRect scaled(double left, double top, double width, double height, double scale) {
+  return QRectF(left * scale, top * scale, width * scale, height * scale).toAlignedRect();
+}
+
+class SmoothView : public ::testing::Test {
+ protected:
+  SmoothView() : view(field, nullptr, [this] { return now; }) {}
+
+  QImage shownAt(double scale) {
+    view.resize(QSizeF(792 * scale, 500 * scale).toSize());
+    view.setScale(scale);
+    return shown();
+  }
+  QImage playedOnScreen();
+  QImage shown() {
+    view.showFrame();
+    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  void startTicking() {
+    view.setMoving(true);
+    view.ticked();
+  }
+
+  FakeField field;
+  TickClock::Time now{};
+  SmoothFieldView view;
+};
+
+TEST_F(SmoothView, DrawsAWordOnItsCellsAtEveryScale) {
+  // A space between two capitals: each letter keeps to its own cell.
+  field.words = {{"M M", kFaller, 80, 100, 0}};
+  for (const double scale : {1.0, 1.5, 1.859206, 2.0, 3.0}) {
+    const QImage image = shownAt(scale);
+    const QRect ink = inkOf(image, kFallerWhite);
+    const QRect cells = scaled(80, 100, 24, 12, scale);
+    EXPECT_TRUE(cells.contains(ink)) << scale << ": the ink stays in the word's box";
+    EXPECT_LT(ink.left(), (80 + 3) * scale) << scale << ": from the start of the first cell";
+    EXPECT_GE(ink.right(), (80 + 24 - 3) * scale) << scale << ": to the end of the last";
+    EXPECT_GE(ink.height(), 7 * scale) << scale << ": capitals fill most of the 12-pixel box";
+    EXPECT_TRUE(inkOf(image, kFallerWhite, scaled(80 + 8, 100, 8, 12, scale)).isEmpty()) << scale;
+    EXPECT_FALSE(inkOf(image, kFallerWhite, scaled(80, 100, 8, 12, scale)).isEmpty()) << scale;
+  }
+}
+
+// Today's zoom-1 letters are 13 pixels high with 9-pixel capitals; a
+// maximised window on a 1920 x 1080 screen shows the field at 1030 / 554.
+TEST_F(SmoothView, LettersOnAFullHdScreenStandTallerThanTheClassicOnes) {
+  field.words = {{"Hg", kFaller, 80, 100, 0}};
+  EXPECT_GT(inkOf(shownAt(1030.0 / 554), kFallerWhite).height(), 13);
+}
+
+// The mark stands in the 8 x 12 cell left of the word, in the word's colour.
+TEST_F(SmoothView, KindMarksStandInTheCellBeforeEachWord) {
+  field.words = {{"M", kFaller, 80, 100, 0}};
+  for (const double scale : {1.0, 2.5}) {
+    const QRect before = scaled(72, 100, 8, 12, scale);
+    const QRect word = scaled(80, 100, 8, 12, scale);
+    for (const bool marks : {true, false}) {
+      view.setKindMarks(marks);
+      const QImage image = shownAt(scale);
+      EXPECT_EQ(inkOf(image, kFallerWhite, before).isEmpty(), !marks) << scale << (marks ? " marked" : " unmarked");
+      EXPECT_FALSE(inkOf(image, kFallerWhite, word).isEmpty()) << scale << ": the word as ever";
+      EXPECT_TRUE(before.united(word).contains(inkOf(image, kFallerWhite))) << scale << ": nothing else";
+    }
+  }
+}
+
+TEST_F(SmoothView, MarksTheTypedPartOfTheTargetInTheTypedColour) {
+  field.words = {{"MMMM", kFaller, 80, 100, 0}, {"MMMM", kFaller, 400, 100, 0}};
+  field.targetIndex = 0;
+  field.typed = 2;
+  const double scale = 2;
+  const QImage image = shownAt(scale);
+  EXPECT_TRUE(scaled(80, 100, 16, 12, scale).contains(inkOf(image, kTypedAqua)));
+  EXPECT_FALSE(inkOf(image, kTypedAqua, scaled(80, 100, 8, 12, scale)).isEmpty());
+  EXPECT_FALSE(inkOf(image, kTypedAqua, scaled(88, 100, 8, 12, scale)).isEmpty());
+  EXPECT_FALSE(inkOf(image, kFallerWhite, scaled(96, 100, 16, 12, scale)).isEmpty()) << "the rest as before";
+  EXPECT_TRUE(inkOf(image, kFallerWhite, scaled(80, 100, 16, 12, scale)).isEmpty());
+}
+
+TEST_F(SmoothView, DrawsTheGroundCellsInTheirLevelsColours) {
+  field.ground[1] = 1;
+  field.ground[2] = 7;
+  field.ground[99] = 3;
+  const double scale = 1.5;
+  const QImage image = shownAt(scale);
+  const struct {
+    int cell;
+    QRgb color;
+  } cases[] = {{1, qRgb(255, 255, 0)}, {2, qRgb(255, 255, 255)}, {3, kBackground}, {99, qRgb(30, 150, 200)}};
+  for (const auto& c : cases) {
+    // The middle of the cell's block, and the outline between blocks.
+    EXPECT_EQ(image.pixel(QPointF((8 * c.cell - 4) * scale, 490 * scale).toPoint()), c.color) << c.cell;
+    EXPECT_EQ(image.pixel(QPointF((8 * c.cell - 0.5) * scale, 490 * scale).toPoint()), kBackground) << c.cell;
+  }
+  EXPECT_EQ(image.pixel(QPointF(4 * scale, 479 * scale).toPoint()), kBackground) << "the row starts at 480";
+}
+
+TEST_F(SmoothView, ShowsAWordOnItsWayToTheNextTickAndNeverPastIt) {
+  field.words = {{"M", kFaller, 80, 100, 10}};
+  const double scale = 2;
+  shownAt(scale);
+  startTicking();
+  const int atTick = inkOf(shown(), kFallerWhite).top();
+  const struct {
+    std::chrono::milliseconds after;
+    double moved;
+  } cases[] = {{10ms, 2}, {25ms, 5}, {50ms, 10}, {70ms, 10}};
+  for (const auto& c : cases) {
+    now = TickClock::Time{} + c.after;
+    EXPECT_NEAR(inkOf(shown(), kFallerWhite).top() - atTick, c.moved * scale, 1) << c.after.count();
+  }
+}
+
+TEST_F(SmoothView, HoldsTheWordsWhileTheDropTimerIsOff) {
+  field.words = {{"M", kRightGlider, 80, 100, 10}};
+  const double scale = 2;
+  shownAt(scale);
+  startTicking();
+  const QRgb glider = qRgb(251, 191, 196);
+  const int start = inkOf(shown(), glider).left();
+  now += 20ms;
+  view.setMoving(false);
+  now += 500ms;
+  EXPECT_NEAR(inkOf(shown(), glider).left() - start, 4 * scale, 1) << "where the pause found it";
+  view.setMoving(true);
+  // The rest of the way, 6 pixels, takes the 50 ms until the next tick.
+  now += 15ms;
+  EXPECT_NEAR(inkOf(shown(), glider).left() - start, 5.8 * scale, 1) << "on its way again, not back";
+}
+
+TEST_F(SmoothView, DrawsNothingForAGoneWordOrAnEmptySlot) {
+  field.words = {{"M", kGone, 80, 100, 10}, {"M", kEmptySlot, 200, 100, 10}};
+  startTicking();
+  now += 25ms;
+  const QImage image = shownAt(2);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), kBackground) << x << ", " << y;
+  }
+}
+
+// Each frame repaints only where words were and are; what the screen holds
+// after many frames must equal a painting of the whole field at that time.
+// A mark widens its word's picture by a cell to the left.
+TEST_F(SmoothView, RepaintingTheChangesMatchesPaintingTheWholeField) {
+  for (const bool marks : {false, true}) {
+    view.setKindMarks(marks);
+    const QImage onScreen = playedOnScreen();
+    EXPECT_EQ(onScreen, view.grab().toImage().convertToFormat(QImage::Format_RGB32)) << (marks ? "marked" : "unmarked");
+  }
+}
+
+// Forty words of five kinds on a shown view, twelve frames with a tick every
+// third, a word typed on, a word gone and a ground cell lost at each tick;
+// what the screen shows after them.
+QImage SmoothView::playedOnScreen() {
+  field.words.clear();
+  for (int i = 0; i < 40; ++i) {
+    const std::uint8_t kinds[] = {kFaller, kRightGlider, kLeftDropper, kRiser, kRapidFaller};
+    field.words.push_back({"word" + std::to_string(i), kinds[i % 5], 20.0 + 17 * i, 30.0 + 11 * i, 3.5});
+  }
+  field.ground.fill(2);
+  field.targetIndex = 3;
+  field.typed = 0;
+  view.resize(1188, 750);
+  view.setScale(1.5);
+  view.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+  startTicking();
+  for (int frame = 1; frame <= 12; ++frame) {
+    now += 16ms;
+    if (frame % 3 == 0) {
+      for (Word& word : field.words) word.y += word.kind == kRiser ? -3.5 : 3.5;
+      view.ticked();
+      field.typed = frame / 3;
+      field.ground[static_cast<std::size_t>(frame)] = 0;
+      field.words[static_cast<std::size_t>(frame)].kind = kGone;
+    }
+    view.showFrame();
+    QCoreApplication::processEvents();
+  }
+  return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// "Press F2 to play" heads the first screen, centred 22 to 58 game pixels
+// from the top.
+TEST_F(SmoothView, ShowsTheFirstScreenOnlyWhileNoGameRuns) {
+  const MainMenu menu;
+  view.setLessonMenu(menu);
+  const auto titleInk = [this](double scale) {
+    const QImage image = shownAt(scale);
+    const QRect title = scaled(300, 22, 192, 36, scale);
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+      for (int x = title.left(); x <= title.right(); ++x) {
+        if (image.pixel(x, y) != kBackground) return true;
+      }
+    }
+    return false;
+  };
+  for (const double scale : {1.0, 1.859206}) {
+    field.running = false;
+    EXPECT_TRUE(titleInk(scale)) << scale;
+    field.running = true;
+    EXPECT_FALSE(titleInk(scale)) << scale;
+  }
+}
+
+}  // namespace
+}  // namespace corvane
