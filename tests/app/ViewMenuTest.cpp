@@ -4,12 +4,15 @@
 // stands; a zoom the screen has no room for cannot be chosen; the smooth
 // view runs its frames with the drop timer and drops a typed word at once;
 // kind marks and the status line belong to the drawn field, and the classic
-// picture keeps the classic window without them.
+// picture keeps the classic window without them. In either picture the
+// messages of game over show over a bare field.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -163,6 +166,58 @@ TEST_F(ViewMenu, AGameClosedWhilePausedLeavesTheFirstScreen) {
     closer.stop();
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(smooth), shown(fresh.playArea().smoothView()));
+  }
+  QDir::setCurrent(startFolder);
+}
+
+// In either picture, "Game over!" and the score list show over a field
+// with nothing of the finished game on it: the field of a window in which
+// no game was played.
+TEST_F(ViewMenu, GameOverShowsOverABareField) {
+  QTemporaryDir folder;
+  const QString startFolder = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  for (const bool classic : {false, true}) {  // the classic picture last: it is kept for the next window
+    SCOPED_TRACE(classic ? "classic picture" : "smooth view");
+    MainWindow unplayed(1);
+    MainWindow window(1, 1);
+    if (classic) {
+      unplayed.game().menu.classicPixels.activate();
+      window.game().menu.classicPixels.activate();
+    }
+    show(unplayed);
+    show(window);
+    const auto shown = [classic](MainWindow& w) {
+      PlayArea& area = w.playArea();
+      return classic ? area.classicView().grab().toImage() : area.smoothView().grab().toImage();
+    };
+    const QImage bare = shown(unplayed);
+
+    // Each box, the score list being the one dialog, and whether the field
+    // behind it is bare.
+    using Seen = std::vector<std::pair<std::string, bool>>;
+    Seen seen;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      if (auto* nameBox = qobject_cast<QInputDialog*>(box)) nameBox->setTextValue("Ann");
+      auto* message = qobject_cast<QMessageBox*>(box);
+      seen.emplace_back(message != nullptr ? message->text().toStdString() : "dialog", shown(window) == bare);
+      qobject_cast<QDialog*>(box)->accept();
+    });
+    boxes.start(10);
+    Game& game = window.game();
+    game.menu.newGame.click();
+    game.produceTimer.fire();
+    game.dropTimer.fire();
+    QCoreApplication::processEvents();
+    EXPECT_NE(shown(window), bare) << "the game shows its ground and its word";
+
+    seen.clear();
+    game.menu.closeGame.click();
+    boxes.stop();
+    EXPECT_EQ(seen, (Seen{{"Game over!\nYou score is: 0", true}, {"dialog", true}}));
   }
   QDir::setCurrent(startFolder);
 }

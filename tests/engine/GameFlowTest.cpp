@@ -175,6 +175,34 @@ TEST_F(GameFlow, AGameStartedAtStageFiveShowsNoSummary) {
   EXPECT_EQ(state.stageTotal, 37);
 }
 
+// Game over forgets the counts of the stage it ended: otherwise a new game
+// that starts beyond stage 1 would open with the summary and bonus of a
+// stage "cleared" in the game before.
+TEST_F(GameFlow, ANewGameStartsCleanAfterAGameWithHitsAndEscapes) {
+  startUp();
+  newGame();
+  place("cat", kFaller);
+  type("cat");
+  place("dog", kFaller, 400, 469);  // on the ground: it escapes at the next tick
+  game.dropTimer.fire();
+  ASSERT_EQ(state.hits, 1);
+  ASSERT_EQ(state.escapes, 1);
+  game.menu.closeGame.activate();
+
+  game.stageSelection.select(2);
+  game.flow.applySelectedStage();
+  desktop.messages.clear();
+  newGame("Bob");
+  EXPECT_EQ(desktop.messages, (Messages{"Stage 5"})) << "no summary of a stage this game never played";
+  EXPECT_EQ(state.score, 0u) << "no bonus";
+  EXPECT_EQ(game.status.scoreLabel.text(), "Score: 0");
+  EXPECT_EQ(state.hits, 0);
+  EXPECT_EQ(state.escapes, 0);
+  place("eel", kFaller);
+  type("eel");
+  EXPECT_EQ(state.hits, 1) << "the first stage counts from zero";
+}
+
 TEST_F(GameFlow, CloseGameEntersTheResultAndReturnsToIdle) {
   startUp();
   game.stageSelection.select(3);  // chosen during the game's setup, applied at game over
@@ -229,6 +257,79 @@ TEST_F(GameFlow, AStartStageBeyondAShortTableIsBroughtWithinIt) {
   newGame();
   EXPECT_EQ(desktop.messages, (Messages{"Stage 2"}));
   EXPECT_EQ(state.stageTotal, 3);
+}
+
+// What the field holds at a moment since a canvas was cleared: how much
+// was drawn on it, and whether the last rectangle is the background over
+// the whole field.
+struct DrawnField {
+  std::string when;
+  std::size_t rects, texts;
+  bool bare;
+
+  static DrawnField of(const RecordingCanvas& canvas, const std::string& when) {
+    const auto& rects = canvas.rects();
+    const bool bare = !rects.empty() && rects.back().left == 0 && rects.back().top == 0 &&
+                      rects.back().right == 792 && rects.back().bottom == 500 &&
+                      rects.back().brush == kFieldBackground && rects.back().brushStyle == BrushStyle::Solid;
+    return {when, rects.size(), canvas.texts().size(), bare};
+  }
+  bool operator==(const DrawnField&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawnField& f) {
+  return out << "{" << f.when << ": " << f.rects << " rectangles, " << f.texts << " texts, "
+             << (f.bare ? "bare" : "not bare") << "}";
+}
+
+// However a game ends, the field is bare before "Game over!" shows: the
+// background is painted over the whole field last, and nothing is drawn
+// on it behind the message, behind the score list, or after them.
+TEST_F(GameFlow, TheFieldIsClearedBeforeGameOverShows) {
+  const auto fieldAt = [this](const std::string& when) { return DrawnField::of(canvas, when); };
+  std::vector<DrawnField> seen;
+  desktop.duringMessage = [&](const std::string& text) {
+    if (text.starts_with("Game over!")) seen.push_back(fieldAt("game over"));
+  };
+  dialogs.whileShown = [&](const std::string& dialog) { seen.push_back(fieldAt(dialog)); };
+  const struct {
+    const char* name;
+    std::function<void()> end;
+    bool drawsOnlyTheBackground;
+  } endings[] = {
+      {"closed", [this] { game.menu.closeGame.activate(); }, true},
+      {"ground worn away",
+       [this] {
+         for (int cell = 2; cell <= Ground::kCells; ++cell) state.ground[cell] = 0;
+         place("ab", kFaller, 0, 469);
+         place("cd", kFaller, 300, 100);
+         game.dropTimer.fire();
+       },
+       false},
+      {"won", [this] { clearStage(1, 0); }, false},
+  };
+  // One stage, so that clearing it wins the game.
+  dir.write("Stage.dat", stageFile({{14, 130, 6, 170, 0, 160, 5, 2800}}));
+  startUp();
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    newGame();
+    // A word half typed and the ground, on the field when the game ends.
+    place("ef", kFaller, 500, 200);
+    type("e");
+    game.dropTimer.fire();
+    seen.clear();
+    canvas.clear();
+    ending.end();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].bare) << "painted before the message";
+    EXPECT_EQ(seen[1], (DrawnField{"score list", seen[0].rects, seen[0].texts, true}));
+    EXPECT_EQ(fieldAt("after"), (DrawnField{"after", seen[0].rects, seen[0].texts, true}));
+    if (ending.drawsOnlyTheBackground) {
+      EXPECT_EQ(seen[0].rects, 1u);
+      EXPECT_EQ(seen[0].texts, 0u);
+    }
+  }
 }
 
 TEST_F(GameFlow, TheResultIsSavedBeforeGameOverIsShown) {

@@ -292,6 +292,28 @@ TEST_F(WordProducer, StagesNoListWordFitsTakeBuiltInWordsAndSaySoOnceAGame) {
   EXPECT_EQ(timersDuringNote, (std::vector<bool>{false, false}));
 }
 
+// The note speaks of list words only: with random strings chosen the list
+// is not used, whatever stage it fails; chosen again, the list is.
+TEST_F(WordProducer, RandomStringsNeverSayThatNoListWordFits) {
+  dir.write("01.txt", "abcdefghi\nbcdefghij\ncdefghijk\n");
+  startUp();
+  game.menu.randomWords.activate();
+  newGame();
+  clearStage(1, 0);  // nor at stage 2, where no list word fits either
+  EXPECT_EQ(desktop.messages,
+            (std::vector<std::string>{"Stage 1",
+                                      "Stage 1 cleared\rHitted:      1\rEscaped:   0\rBonus:    1000\rScore:     1000",
+                                      "Stage 2"}));
+
+  game.menu.closeGame.activate();
+  game.menu.autoWords.activate();
+  desktop.messages.clear();
+  newGame();
+  EXPECT_EQ(desktop.messages,
+            (std::vector<std::string>{"Stage 1", "No word of 01.txt is short enough for stage 1.\rStages that your "
+                                                 "words do not fit take the game's own words."}));
+}
+
 // The producer's own draws, each from its exact range and in its exact
 // order, with every threshold met by a draw exactly on it.
 class ProducerDraws : public ScriptedGameFixture {
