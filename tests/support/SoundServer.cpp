@@ -111,6 +111,12 @@ void SoundServer::stop() {
   std::filesystem::remove(folder_ + "/native", ignored);
 }
 
+void SoundServer::kill() {
+  endChild(pid_, SIGKILL);
+  std::error_code ignored;
+  std::filesystem::remove(folder_ + "/native", ignored);
+}
+
 MonitorRecording::MonitorRecording(const SoundServer& server) : path_(server.folder() + "/monitor.raw") {
   pid_ = spawn({"parec", "--server=" + server.address(), "--device=" + server.monitor(), "--format=s16le",
                 "--rate=44100", "--channels=1", "--raw", "--latency-msec=10"},

@@ -23,6 +23,8 @@ class SoundServer {
   // True once the server answers on its socket.
   bool start();
   void stop();
+  // Ends the server at once, as a crash or `kill -9` would.
+  void kill();
 
   // For PULSE_SERVER or a client's --server.
   std::string address() const { return "unix:" + folder_ + "/native"; }

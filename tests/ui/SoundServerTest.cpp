@@ -300,7 +300,7 @@ TEST(SoundServer, InTheWindowTwentyMistypedKeysGiveTwentyWholeMistypeSounds) {
 TEST(SoundServer, AServerKilledAndStartedAgainMidGameBringsTheSoundBack) {
   PlayedWindow played;
   ASSERT_TRUE(played.start());
-  server().stop();
+  server().kill();
   for (int key = 0; key < 5; ++key) {
     played.mistype();
     QTest::qWait(200);
