@@ -163,7 +163,7 @@ std::size_t bestFit(std::span<const double> heard, std::span<const std::int16_t>
 }
 
 void subtract(std::vector<double>& heard, std::span<const std::int16_t> effect, std::size_t at) {
-  for (std::size_t i = 0; i < effect.size(); ++i) heard[at + i] -= effect[i];
+  for (std::size_t i = 0; i < effect.size() && at + i < heard.size(); ++i) heard[at + i] -= effect[i];
 }
 
 double energy(std::span<const double> samples) {
