@@ -1,6 +1,7 @@
-// The game's sounds stay silent without an audio device: no effect is made,
-// and neither loading nor playing prints anything; Ctrl+M switches sound off
-// and on again.
+// The game's sounds stay silent without an audio device: no stream is
+// opened, and neither loading nor playing prints anything; Ctrl+M switches
+// sound off and on again. What reaches a real sound server is tested in
+// SoundServerTest.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -34,11 +35,12 @@ void playEveryEffect(QtSounds& sounds) {
   QCoreApplication::processEvents();
 }
 
-TEST(QtSounds, WithoutAnAudioDeviceMakesNoEffectsAndPrintsNothing) {
+TEST(QtSounds, WithoutAnAudioDeviceOpensNoStreamAndPrintsNothing) {
   PrintedMessages messages;
   QtSounds sounds;
   sounds.useOutput(QAudioDevice());
-  EXPECT_FALSE(sounds.hasEffects());
+  QTest::qWait(100);
+  EXPECT_FALSE(sounds.hasStream());
   playEveryEffect(sounds);
   EXPECT_EQ(printed.join(QChar(10)).toStdString(), "");
 }
@@ -54,26 +56,19 @@ TEST(QtSounds, LoadingAndPlayingPrintNothing) {
   EXPECT_EQ(printed.join(QChar(10)).toStdString(), "");
 }
 
-// Where the machine has sound: each effect loads from the embedded files and
-// plays, and none plays while sound is off.
-TEST(QtSounds, WithAnAudioDevicePlaysEveryEffectWhileSoundIsOn) {
+// Where the machine has sound: the stream opens, and nothing plays while
+// sound is off.
+TEST(QtSounds, WithAnAudioDevicePlaysOnlyWhileSoundIsOn) {
   QtSounds sounds;
   sounds.load();
-  if (!sounds.hasEffects()) GTEST_SKIP() << "no audio device";
-  for (const SoundEffect effect : kSoundEffects) {
-    const QSoundEffect& sound = *sounds.effect(effect);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sound.status() == QSoundEffect::Ready; }, 5000)) << sound.source().toString().toStdString();
-  }
-  for (const SoundEffect effect : kSoundEffects) {
-    const QSoundEffect& sound = *sounds.effect(effect);
-    sounds.setEnabled(false);
-    sounds.play(effect);
-    EXPECT_FALSE(QTest::qWaitFor([&] { return sound.isPlaying(); }, 300)) << "sound is off";
-    sounds.setEnabled(true);
-    sounds.play(effect);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sound.isPlaying(); }, 2000)) << sound.source().toString().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sound.isPlaying(); }, 3000));
-  }
+  if (!QTest::qWaitFor([&] { return sounds.hasStream(); }, 3000)) GTEST_SKIP() << "no audio device";
+  sounds.setEnabled(false);
+  sounds.play(SoundEffect::Hit);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return sounds.isStreaming(); }, 300)) << "sound is off";
+  sounds.setEnabled(true);
+  sounds.play(SoundEffect::Hit);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sounds.isStreaming(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sounds.isStreaming(); }, 2000)) << "rests once the effect is over";
 }
 
 TEST(QtSounds, ControlMSwitchesTheSoundOffAndOn) {

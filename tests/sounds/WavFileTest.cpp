@@ -1,5 +1,7 @@
 // A WAV file holds the 44-byte header of 16-bit mono PCM with the right chunk
-// sizes, then the samples little-endian, and reaches the disk unchanged.
+// sizes, then the samples little-endian, and reaches the disk unchanged; the
+// game reads the samples back from such a file, and reads nothing from a
+// file that is damaged or holds another format.
 #include "sounds/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,41 @@ TEST(WavFile, WritesTheBytesOrReportsFailure) {
   EXPECT_EQ(written, wavBytes(samples, 44100));
 
   EXPECT_FALSE(writeWavFile("/nonexistent-folder/corvane.wav", samples, 44100));
+}
+
+TEST(WavFile, ReadsBackTheSamplesItWrites) {
+  const std::int16_t samples[] = {0, 1, -2, 32767, -32768};
+  EXPECT_EQ(wavSamples(wavBytes(samples, 44100)), std::vector<std::int16_t>(std::begin(samples), std::end(samples)));
+}
+
+// A chunk the game does not know, of odd size and so padded, before the
+// samples is skipped.
+TEST(WavFile, SkipsChunksItDoesNotKnow) {
+  const std::int16_t samples[] = {7, -7};
+  std::vector<std::uint8_t> bytes = wavBytes(samples, 44100);
+  const std::vector<std::uint8_t> note = {'n', 'o', 't', 'e', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  bytes.insert(bytes.begin() + 36, note.begin(), note.end());
+  EXPECT_EQ(wavSamples(bytes), std::vector<std::int16_t>(std::begin(samples), std::end(samples)));
+}
+
+TEST(WavFile, ReadsNothingFromAFileItCannotPlay) {
+  const std::int16_t samples[] = {1, 2, 3};
+  const std::vector<std::uint8_t> good = wavBytes(samples, 44100);
+  std::vector<std::uint8_t> stereo = good;
+  stereo[22] = 2;
+  std::vector<std::uint8_t> eightBit = good;
+  eightBit[34] = 8;
+  std::vector<std::uint8_t> notRiff = good;
+  notRiff[0] = 'X';
+  const std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 36);
+  std::vector<std::uint8_t> hugeChunk = good;
+  hugeChunk[16] = 0xFF;  // the fmt chunk claims more bytes than the file holds
+  hugeChunk[19] = 0xFF;
+  for (const auto& bytes : {stereo, eightBit, notRiff, headerOnly, hugeChunk, std::vector<std::uint8_t>{}})
+    EXPECT_TRUE(wavSamples(bytes).empty());
+  // Cut inside the samples, the file gives the whole samples it still holds.
+  const std::vector<std::uint8_t> cut(good.begin(), good.end() - 3);
+  EXPECT_EQ(wavSamples(cut), std::vector<std::int16_t>{1});
 }
 
 }  // namespace
