@@ -23,6 +23,8 @@ QAudioFormat effectFormat() {
 constexpr int kBufferMs = 80;
 // How often the stream is topped up while an effect plays.
 constexpr int kFeedMs = 5;
+// The silence a stream that ran dry gets before its next effect.
+constexpr int kWakeUpMs = 10;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void SoundStream::follow(QAudio::State state) {
 
 void SoundStream::play(std::span<const std::int16_t> samples) {
   if (output_ == nullptr) return;
+  if (!streaming_) wakeUp();
   mixer_.start(samples);
   effectPending_ = true;
   feeder_.start();
@@ -92,6 +95,14 @@ void SoundStream::feed() {
     if (effectLeft_) effectLeft_();
   }
   if (mixer_.isSilent()) rest();
+}
+
+// A stream that ran dry skips what the server finds behind its clock when
+// new samples come: a little silence goes first, so that what is skipped is
+// silence and not the start of the effect.
+void SoundStream::wakeUp() {
+  const std::vector<std::int16_t> lead(kSoundSampleRate * kWakeUpMs / 1000);
+  output_->write(reinterpret_cast<const char*>(lead.data()), static_cast<qint64>(lead.size() * sizeof(std::int16_t)));
 }
 
 void SoundStream::rest() {

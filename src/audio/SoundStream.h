@@ -45,6 +45,7 @@ class SoundStream : public QObject {
  private:
   void follow(QAudio::State state);
   void feed();
+  void wakeUp();
   void rest();
 
   Mixer mixer_;
