@@ -1,5 +1,6 @@
 #include "dialogs/ProgressChart.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,11 +38,14 @@ void ProgressChart::setDays(std::vector<DayFigures> days) {
   update();
 }
 
-// Ten words a minute at a time, at least ten.
+// Four steps of a round size: the smallest that reaches the best day.
 double ProgressChart::speedTop() const {
   double best = 0.0;
   for (const DayFigures& day : days_) best = std::max(best, day.bestSpeed);
-  return std::max(10.0, std::ceil(best / 10.0) * 10.0);
+  for (double step : {5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0}) {
+    if (kSpeedSteps * step >= best) return kSpeedSteps * step;
+  }
+  return std::ceil(best / 1000.0) * 1000.0;
 }
 
 // Five percent at a time, never above 90 %: the range where typists differ.
@@ -53,7 +57,7 @@ double ProgressChart::accuracyBottom() const {
 
 QRectF ProgressChart::speedPlot() const {
   const double em = fontMetrics().height();
-  const double top = 2.5 * em;
+  const double top = 2.0 * em;
   const double height = (this->height() - 6.0 * em) / 2.0;
   return QRectF(4.0 * em, top, width() - 5.5 * em, std::max(1.0, height));
 }
@@ -153,16 +157,23 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   if (days_.size() > 1) {
     painter.drawText(dates, Qt::AlignRight, locale.toString(days_.back().day, QLocale::ShortFormat));
   }
-  const QRectF keys(plot.left(), 0, plot.width(), em);
+  // The key, at the right of the speed chart's title: a dot, then a square.
+  const QFontMetricsF metrics(font());
   const double mark = em / 3.0;
-  const QString legend = QStringLiteral("      %1          %2").arg(kBestKey, kMedianKey);
-  painter.drawText(keys, Qt::AlignLeft | Qt::AlignVCenter, legend);
-  painter.setBrush(kSpeedColor);
+  const double medianWidth = metrics.horizontalAdvance(kMedianKey);
+  const double bestWidth = metrics.horizontalAdvance(kBestKey);
+  const double medianText = speedPlot().right() - medianWidth;
+  const double medianMark = medianText - em;
+  const double bestText = medianMark - 1.5 * em - bestWidth;
+  const double bestMark = bestText - em;
+  const double y = speedPlot().top() - em;
+  painter.drawText(QPointF(bestText, y + metrics.ascent() / 2), kBestKey);
+  painter.drawText(QPointF(medianText, y + metrics.ascent() / 2), kMedianKey);
   painter.setPen(QPen(kSpeedColor, std::max(2.0, em / 6.0)));
-  painter.drawEllipse(QPointF(plot.left() + em, em / 2), mark * 1.2, mark * 1.2);
-  const double medianAt = plot.left() + fontMetrics().horizontalAdvance(QStringLiteral("      ") + kBestKey) + 2.5 * em;
+  painter.setBrush(kSpeedColor);
+  painter.drawEllipse(QPointF(bestMark, y), mark * 1.2, mark * 1.2);
   painter.setBrush(Qt::white);
-  painter.drawRect(QRectF(medianAt - mark, em / 2 - mark, 2 * mark, 2 * mark));
+  painter.drawRect(QRectF(medianMark - mark, y - mark, 2 * mark, 2 * mark));
 }
 
 }  // namespace corvane

@@ -93,6 +93,8 @@ ProgressWindow::ProgressWindow(HistoryDatabase& history, QWidget* parent)
   weakest_->setWordWrap(true);
   column->addWidget(weakest_);
   setCentralWidget(page);
+  const int em = fontMetrics().height();
+  resize(64 * em, 48 * em);
 
   for (const PeriodChoice& choice : kPeriods) periods_->addItem(choice.text);
   periods_->setCurrentIndex(1);

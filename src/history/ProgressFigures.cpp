@@ -105,7 +105,12 @@ QStringList weakestKeys(const std::vector<KeyFigures>& keys, int count) {
     const QString name = shownCharacter(key.character);
     if (it->byErrors >= it->byTime && key.misses > 0) {
       const auto oneIn = std::llround(static_cast<double>(key.attempts()) / static_cast<double>(key.misses));
-      said << QStringLiteral("%1: 1 in %2 typed wrong").arg(name).arg(oneIn);
+      // "1 in 1" says less than "5 of 6".
+      if (oneIn >= 2) {
+        said << QStringLiteral("%1: 1 in %2 typed wrong").arg(name).arg(oneIn);
+      } else {
+        said << QStringLiteral("%1: %2 of %3 typed wrong").arg(name).arg(key.misses).arg(key.attempts());
+      }
     } else {
       said << QStringLiteral("%1: %2, %3 ms")
                   .arg(name, it == slowest ? QStringLiteral("slowest") : QStringLiteral("slow"))

@@ -68,13 +68,14 @@ TEST_F(ProgressWindowTest, ShowsTheChosenPlayersDaysAsPoints) {
   EXPECT_EQ(window.player(), QStringLiteral("Ann"));
   const ProgressChart& chart = window.chart();
   // 1 March: best 60, median 50 words a minute; 3 March: 50. The axis
-  // reaches 60; 3 March lies two days right of 1 March, at the plot's end.
-  EXPECT_DOUBLE_EQ(chart.speedTop(), 60.0);
+  // takes four steps of 20, to 80 (four of 10 fall short); 3 March lies
+  // two days right of 1 March, at the plot's end.
+  EXPECT_DOUBLE_EQ(chart.speedTop(), 80.0);
   const QRectF plot = chart.speedPlot();
   EXPECT_DOUBLE_EQ(chart.speedPoint(0, true).x(), plot.left());
   EXPECT_DOUBLE_EQ(chart.speedPoint(1, true).x(), plot.right());
-  EXPECT_DOUBLE_EQ(chart.speedPoint(0, true).y(), plot.top());
-  EXPECT_DOUBLE_EQ(chart.speedPoint(0, false).y(), plot.bottom() - plot.height() * 50.0 / 60.0);
+  EXPECT_DOUBLE_EQ(chart.speedPoint(0, true).y(), plot.bottom() - plot.height() * 60.0 / 80.0);
+  EXPECT_DOUBLE_EQ(chart.speedPoint(0, false).y(), plot.bottom() - plot.height() * 50.0 / 80.0);
   EXPECT_DOUBLE_EQ(chart.speedPoint(1, false).y(), chart.speedPoint(0, false).y());
   // Accuracy from 90 % up: 1 March best 96 %, median 93 %.
   EXPECT_DOUBLE_EQ(chart.accuracyBottom(), 0.9);

@@ -83,7 +83,8 @@ TEST(ProgressPeriods, CountBackFromNow) {
 // Over all four characters, 5 of 124 tries went wrong (4 %) and a key
 // within a word took 26600 / 118 = 225 ms. q: 2 of 8 wrong, six times the
 // average. ö: never wrong, but 420 ms, nearly twice the average. e: better
-// than average at both. x: too few tries to judge.
+// than average at both. x: too few tries to judge. Alone, z, 5 of 6
+// wrong, is not "1 in 1".
 TEST(WeakestKeys, AreNamedByTheirWorseFault) {
   const std::vector<KeyFigures> keys = {
       {U'e', 100, 2, 20000, 100},
@@ -94,6 +95,8 @@ TEST(WeakestKeys, AreNamedByTheirWorseFault) {
   EXPECT_EQ(weakestKeys(keys), (QStringList{QStringLiteral("q: 1 in 4 typed wrong"),
                                             QStringLiteral("ö: slowest, 420 ms")}));
   EXPECT_EQ(weakestKeys(keys, 1), (QStringList{QStringLiteral("q: 1 in 4 typed wrong")}));
+  EXPECT_EQ(weakestKeys({{U'z', 1, 5, 0, 0}, {U'e', 100, 2, 20000, 100}}, 1),
+            (QStringList{QStringLiteral("z: 5 of 6 typed wrong")}));
 }
 
 }  // namespace
