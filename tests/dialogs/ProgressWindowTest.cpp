@@ -51,9 +51,10 @@ class ProgressWindowTest : public ::testing::Test {
     ASSERT_EQ(history.open(), HistoryDatabase::Status::Ready);
     history.record(gameOf("Ann", localMs(1, 10), 200, 90));  // 40 WPM, 90 %
     history.record(gameOf("Ann", localMs(1, 11), 300, 96));  // 60 WPM, 96 %
-    history.record(gameOf("Ann", localMs(3, 9), 250, 92));   // 50 WPM, 92 %
+    history.record(gameOf("Ann", localMs(2, 9), 250, 92));   // 50 WPM, 92 %
+    history.record(gameOf("Ann", localMs(5, 9), 250, 92));
     history.record(gameOf("Bob", localMs(2, 9), 100, 50));
-    window.nowMs = [] { return localMs(3, 12); };
+    window.nowMs = [] { return localMs(5, 12); };
   }
 
   QTemporaryDir folder;
@@ -67,35 +68,36 @@ TEST_F(ProgressWindowTest, ShowsTheChosenPlayersDaysAsPoints) {
   EXPECT_EQ(window.players(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
   EXPECT_EQ(window.player(), QStringLiteral("Ann"));
   const ProgressChart& chart = window.chart();
-  // 1 March: best 60, median 50 words a minute; 3 March: 50. The axis
-  // takes four steps of 20, to 80 (four of 10 fall short); 3 March lies
-  // two days right of 1 March, at the plot's end.
+  // 1 March: best 60, median 50 words a minute; 2 and 5 March: 50. The
+  // axis takes four steps of 20, to 80 (four of 10 fall short). The days
+  // lie by date: 2 March a quarter of the way from 1 March to 5 March.
   EXPECT_DOUBLE_EQ(chart.speedTop(), 80.0);
   const QRectF plot = chart.speedPlot();
   EXPECT_DOUBLE_EQ(chart.speedPoint(0, true).x(), plot.left());
-  EXPECT_DOUBLE_EQ(chart.speedPoint(1, true).x(), plot.right());
+  EXPECT_DOUBLE_EQ(chart.speedPoint(1, true).x(), plot.left() + plot.width() / 4);
+  EXPECT_DOUBLE_EQ(chart.speedPoint(2, true).x(), plot.right());
   EXPECT_DOUBLE_EQ(chart.speedPoint(0, true).y(), plot.bottom() - plot.height() * 60.0 / 80.0);
   EXPECT_DOUBLE_EQ(chart.speedPoint(0, false).y(), plot.bottom() - plot.height() * 50.0 / 80.0);
-  EXPECT_DOUBLE_EQ(chart.speedPoint(1, false).y(), chart.speedPoint(0, false).y());
+  EXPECT_DOUBLE_EQ(chart.speedPoint(2, false).y(), chart.speedPoint(0, false).y());
   // Accuracy from 90 % up: 1 March best 96 %, median 93 %.
   EXPECT_DOUBLE_EQ(chart.accuracyBottom(), 0.9);
   const QRectF accuracy = chart.accuracyPlot();
   EXPECT_NEAR(chart.accuracyPoint(0, true).y(), accuracy.bottom() - accuracy.height() * 0.6, 1e-9);
   EXPECT_NEAR(chart.accuracyPoint(0, false).y(), accuracy.bottom() - accuracy.height() * 0.3, 1e-9);
-  EXPECT_TRUE(window.totalsText().startsWith(QStringLiteral("Games played: 3    Time spent typing: 3 min    "
-                                                            "Words typed: 60")))
+  EXPECT_TRUE(window.totalsText().startsWith(QStringLiteral("Games played: 4    Time spent typing: 4 min    "
+                                                            "Words typed: 80")))
       << window.totalsText().toStdString();
   EXPECT_TRUE(window.totalsText().contains(QStringLiteral("Best game: 3000 points, stage 2")));
 
   window.setPeriod(ProgressPeriod::Week);
   window.showPlayer(QStringLiteral("Bob"));
   EXPECT_TRUE(window.totalsText().startsWith(QStringLiteral("Games played: 1 ")));
-  window.nowMs = [] { return localMs(12, 12); };
+  window.nowMs = [] { return localMs(12, 12); };  // the week from 5 March, noon
   window.setPeriod(ProgressPeriod::Week);
   EXPECT_TRUE(window.totalsText().startsWith(QStringLiteral("Games played: 0 "))) << "Bob played 10 days ago";
 }
 
-// Over Ann's three games: q 12 tries, 3 wrong, the worst; a never wrong. By
+// Over Ann's four games: q 16 tries, 4 wrong, the worst; a never wrong. By
 // time, a is the fastest (100 ms) and q the slowest (300 ms).
 TEST_F(ProgressWindowTest, ColoursEachKeyFromBestToWorstAndListsWhatTheLayoutLacks) {
   window.showPlayer(QStringLiteral("Ann"));
@@ -106,8 +108,8 @@ TEST_F(ProgressWindowTest, ColoursEachKeyFromBestToWorstAndListsWhatTheLayoutLac
   EXPECT_EQ(keyboard.colorOf(U'Q'), KeyboardPicture::rampColor(1.0)) << "a key sums its shifted character";
   EXPECT_EQ(keyboard.colorOf(U'a'), KeyboardPicture::rampColor(0.0));
   EXPECT_EQ(keyboard.colorOf(U'z'), KeyboardPicture::kNoFiguresColor);
-  EXPECT_EQ(keyboard.figuresOf(U'q'), QStringLiteral("q Q: 12 typed, 3 wrong (25 %); 300 ms after the key before"));
-  EXPECT_EQ(keyboard.unplacedCharacters(), QStringList{QStringLiteral("ж: 15 typed, 0 wrong")});
+  EXPECT_EQ(keyboard.figuresOf(U'q'), QStringLiteral("q Q: 16 typed, 4 wrong (25 %); 300 ms after the key before"));
+  EXPECT_EQ(keyboard.unplacedCharacters(), QStringList{QStringLiteral("ж: 20 typed, 0 wrong")});
   keyboard.setColouring(KeyboardPicture::Colouring::ByTime);
   EXPECT_EQ(keyboard.colorOf(U'q'), KeyboardPicture::rampColor(1.0));
   EXPECT_EQ(keyboard.colorOf(U'a'), KeyboardPicture::rampColor(0.0));
