@@ -81,16 +81,20 @@ TenThousandGames& tenThousandGames() {
   return games;
 }
 
+// The window opens on the last 30 days; a player who chose all time before
+// reads every game.
 void openProgressWindow(benchmark::State& state) {
   HistoryDatabase& history = tenThousandGames().history();
+  const bool allTime = state.range(0) == 1;
   for (auto _ : state) {
     corvane::ProgressWindow window(history);
     window.resize(1200, 900);
+    if (allTime) window.setPeriod(corvane::ProgressPeriod::AllTime);
     window.showPlayer(QStringLiteral("Ann"));
     window.grab();
   }
 }
-BENCHMARK(openProgressWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(openProgressWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void changePeriod(benchmark::State& state) {
   HistoryDatabase& history = tenThousandGames().history();

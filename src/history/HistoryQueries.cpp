@@ -70,10 +70,10 @@ std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& play
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(
       "SELECT character, SUM(hits), SUM(misses), SUM(interval_ms_sum), SUM(interval_count)"
-      " FROM keys JOIN games ON keys.game = games.id WHERE games.player = ? AND games.started_at >= ?"
-      " GROUP BY character ORDER BY character"));
+      " FROM key_days WHERE player = ? AND day >= ? GROUP BY character ORDER BY character"));
+  constexpr std::int64_t kMsPerDay = 86'400'000;
   query.addBindValue(player);
-  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs)));
+  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
   std::vector<KeyFigures> keys;
   if (!query.exec()) return keys;
   while (query.next()) {

@@ -46,8 +46,9 @@ struct KeyFigures {
 QStringList historyPlayers(const QSqlDatabase& database);
 // The player's games since the moment given, oldest first.
 std::vector<GameFigures> gamesOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs);
-// The player's characters over the games since the moment given, in
-// character order.
+// The player's characters over the days since the one of the moment given
+// (UTC), in character order: a period's keys start with the whole of its
+// first day.
 std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs);
 
 }  // namespace corvane

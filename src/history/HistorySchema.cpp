@@ -11,7 +11,7 @@ namespace {
 
 // Version 1: a row per game with its totals (so that a period's chart needs
 // no join), a row per stage and a row per expected character, the three
-// commonest wrong keys beside it. Times are milliseconds since 1970, UTC.
+// commonest wrong keys beside it, and the characters summed by day. Times are milliseconds since 1970, UTC.
 const QStringList kVersion1 = {
     QStringLiteral("CREATE TABLE games ("
                    " id INTEGER PRIMARY KEY,"
@@ -54,6 +54,17 @@ const QStringList kVersion1 = {
                    " wrong_2 TEXT, wrong_2_count INTEGER NOT NULL DEFAULT 0,"
                    " wrong_3 TEXT, wrong_3_count INTEGER NOT NULL DEFAULT 0)"),
     QStringLiteral("CREATE INDEX keys_by_game ON keys (game)"),
+    // Each player's characters summed by day (days since 1970, UTC), so that
+    // a year of keys is a few thousand rows rather than half a million.
+    QStringLiteral("CREATE TABLE key_days ("
+                   " player TEXT NOT NULL,"
+                   " day INTEGER NOT NULL,"
+                   " character TEXT NOT NULL,"
+                   " hits INTEGER NOT NULL,"
+                   " misses INTEGER NOT NULL,"
+                   " interval_ms_sum INTEGER NOT NULL,"
+                   " interval_count INTEGER NOT NULL,"
+                   " PRIMARY KEY (player, day, character)) WITHOUT ROWID"),
 };
 
 // Step k takes the file from version k to version k + 1.

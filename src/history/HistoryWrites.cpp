@@ -95,6 +95,30 @@ bool insertKeys(QSqlDatabase& database, qlonglong gameId, const GameRecord& game
   return true;
 }
 
+bool addToKeyDays(QSqlDatabase& database, const GameRecord& game) {
+  constexpr std::int64_t kMsPerDay = 86'400'000;
+  QSqlQuery query(database);
+  query.prepare(QStringLiteral(
+      "INSERT INTO key_days (player, day, character, hits, misses, interval_ms_sum, interval_count)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player, day, character) DO UPDATE SET"
+      " hits = hits + excluded.hits, misses = misses + excluded.misses,"
+      " interval_ms_sum = interval_ms_sum + excluded.interval_ms_sum,"
+      " interval_count = interval_count + excluded.interval_count"));
+  const QString player = fromUtf8(game.playerName);
+  const auto day = static_cast<qlonglong>(game.startedAtMs / kMsPerDay);
+  for (const auto& [character, counts] : game.keys) {
+    query.addBindValue(player);
+    query.addBindValue(day);
+    query.addBindValue(characterText(character));
+    query.addBindValue(number(counts.hits));
+    query.addBindValue(number(counts.misses));
+    query.addBindValue(number(counts.intervalMsSum));
+    query.addBindValue(number(counts.intervalCount));
+    if (!query.exec()) return false;
+  }
+  return true;
+}
+
 bool run(QSqlDatabase& database, const QString& statement) {
   QSqlQuery query(database);
   return query.exec(statement);
@@ -117,7 +141,10 @@ bool writeGame(QSqlDatabase& database, const GameRecord& game) {
   QSqlQuery lastId(database);
   if (!lastId.exec(QStringLiteral("SELECT last_insert_rowid()")) || !lastId.next()) return rollBack(database);
   const qlonglong gameId = lastId.value(0).toLongLong();
-  if (!insertStages(database, gameId, game) || !insertKeys(database, gameId, game)) return rollBack(database);
+  if (!insertStages(database, gameId, game) || !insertKeys(database, gameId, game) ||
+      !addToKeyDays(database, game)) {
+    return rollBack(database);
+  }
   if (!run(database, QStringLiteral("COMMIT"))) return rollBack(database);
   return true;
 }
@@ -127,7 +154,8 @@ bool deletePlayer(QSqlDatabase& database, const QString& player) {
   for (const QString& statement :
        {QStringLiteral("DELETE FROM keys WHERE game IN (SELECT id FROM games WHERE player = ?)"),
         QStringLiteral("DELETE FROM stages WHERE game IN (SELECT id FROM games WHERE player = ?)"),
-        QStringLiteral("DELETE FROM games WHERE player = ?")}) {
+        QStringLiteral("DELETE FROM games WHERE player = ?"),
+        QStringLiteral("DELETE FROM key_days WHERE player = ?")}) {
     QSqlQuery query(database);
     query.prepare(statement);
     query.addBindValue(player);

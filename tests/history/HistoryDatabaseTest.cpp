@@ -88,6 +88,14 @@ TEST_F(HistoryDatabaseTest, RecordsAGameWithItsStagesAndKeys) {
             (Rows{{QStringLiteral("a"), 20, 6, 3000, 15, QStringLiteral("s"), 3, QStringLiteral("q"), 1,
                    QStringLiteral("w"), 1},
                   {QStringLiteral("ö"), 5, 1, 2100, 5, QStringLiteral("o"), 1, kNoText, 0, kNoText, 0}}));
+
+  // A second game an hour later, the same UTC day: the day's keys are the
+  // sums of both: 1 700 000 000 000 ms is day 19 675 after 1 January 1970.
+  game.startedAtMs += 3'600'000;
+  history->record(game);
+  EXPECT_EQ(rows(db, QStringLiteral("SELECT day, character, hits, misses, interval_ms_sum, interval_count"
+                                    " FROM key_days ORDER BY character")),
+            (Rows{{19675, QStringLiteral("a"), 40, 12, 6000, 30}, {19675, QStringLiteral("ö"), 10, 2, 4200, 10}}));
 }
 
 // Every earlier version, as an older build left it, comes forward on open
@@ -264,6 +272,7 @@ TEST_F(HistoryDatabaseTest, ForgettingAPlayerDeletesOnlyTheirGames) {
   EXPECT_EQ(rows(db, QStringLiteral("SELECT player FROM games")), (Rows{{QStringLiteral("Аня")}}));
   EXPECT_EQ(single(db, QStringLiteral("SELECT COUNT(*) FROM stages")).toInt(), 2);
   EXPECT_EQ(single(db, QStringLiteral("SELECT COUNT(*) FROM keys")).toInt(), 2);
+  EXPECT_EQ(rows(db, QStringLiteral("SELECT DISTINCT player FROM key_days")), (Rows{{QStringLiteral("Аня")}}));
 }
 
 // Another game holds the write lock for a while: this one waits its turn.
