@@ -33,6 +33,7 @@ const QCommandLineOption kVersion(QStringLiteral("version"));
 const QCommandLineOption kDataFolder(QStringLiteral("data-folder"));
 const QCommandLineOption kZoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+const QCommandLineOption kExportHistory(QStringLiteral("export-history"), QString(), QStringLiteral("FOLDER"));
 
 // Digits only: no sign, no blanks, nothing after the number.
 template <typename Number>
@@ -47,7 +48,7 @@ std::optional<Number> parseNumber(std::string_view text) {
 void addOptions(QCommandLineParser& parser) {
   // Qt's options start with one dash, ours with two; both are long names.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed}) parser.addOption(option);
+  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kExportHistory}) parser.addOption(option);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -102,6 +103,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   // In the order the options are listed in --help.
   readZoom(parser, line);
   readSeed(parser, line);
+  if (parser.isSet(kExportHistory)) {
+    line.exportHistoryFolder = parser.values(kExportHistory).constLast().toStdString();
+    if (line.exportHistoryFolder->empty()) fail(line, "--export-history takes a folder");
+  }
   return line;
 }
 

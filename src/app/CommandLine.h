@@ -19,6 +19,8 @@ struct CommandLine {
   std::optional<int> zoom;
   // Work in the player's own data folder instead of the current directory.
   bool useDataFolder = false;
+  // Write the history of games as CSV into this folder, with no window.
+  std::optional<std::string> exportHistoryFolder;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

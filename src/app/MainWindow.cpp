@@ -78,6 +78,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
     sizing_.centreOnScreen();
   }
   pauseWhenTheDesktopTakesFocus();
+  keepHistory();
   keyClock_.start();
 }
 
@@ -246,11 +247,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // The sounds load once the first picture is on the screen: the module with
 // Qt Multimedia, the audio devices and the decoded effects take a while.
+// The history file opens then too: checking and migrating it is no
+// business of the first picture.
 void MainWindow::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (soundsQueued_) return;
   soundsQueued_ = true;
-  QTimer::singleShot(0, this, [this] { sounds_.load(); });
+  QTimer::singleShot(0, this, [this] {
+    sounds_.load();
+    history_.open();
+  });
+}
+
+void MainWindow::keepHistory() {
+  history_.onProblem = [this](const QString& problem) { desktop_.showWarning(problem); };
+  game_.flow.setRecorder(&history_);
+  dialogs_.attachHistory(history_);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

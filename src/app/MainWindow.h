@@ -22,6 +22,7 @@
 #include "qt/QImageCanvas.h"
 #include "qt/QtDesktop.h"
 #include "dialogs/QtGameDialogs.h"
+#include "history/HistoryDatabase.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
 
@@ -51,6 +52,7 @@ class MainWindow : public QMainWindow {
   PlayArea& playArea() { return *playArea_; }
   WindowSizing& sizing() { return sizing_; }
   ModuleSounds& sounds() { return sounds_; }
+  HistoryDatabase& history() { return history_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +73,7 @@ class MainWindow : public QMainWindow {
   void showPauseOverPlay();
   void pauseWhenTheDesktopTakesFocus();
   void typeIntoGame(const std::string& keys);
+  void keepHistory();
 
   void rememberWindow();
   void showClassicPixels(bool classic);
@@ -88,6 +91,8 @@ class MainWindow : public QMainWindow {
   // The time each typed key comes at, for the typing speed.
   QElapsedTimer keyClock_;
   Game game_;
+  // Every finished game; opened once the first picture is on the screen.
+  HistoryDatabase history_{HistoryDatabase::defaultPath()};
   GameFieldModel fieldModel_;
   PlayArea* playArea_;
   WindowSizing sizing_;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <exception>
@@ -8,11 +9,14 @@
 #include "app/DataFolder.h"
 #include "app/FirstPaintReport.h"
 #include "app/MainWindow.h"
+#include "history/HistoryDatabase.h"
+#include "history/HistoryExport.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder] [Qt options]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
+    "               [--export-history FOLDER] [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -29,6 +33,10 @@ constexpr const char* kUsage =
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
     "             made when missing, instead of the current directory\n"
+    "  --export-history FOLDER\n"
+    "             write the history of every game played (kept in\n"
+    "             ~/.local/share/corvane/history.sqlite) as games.csv and\n"
+    "             keys.csv into FOLDER, and exit; needs no display\n"
     "\n"
     "An option's value may also follow an equals sign: --zoom=2. Qt's own\n"
     "options, such as -platform and -style, are taken as Qt documents them.\n";
@@ -53,6 +61,20 @@ std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
   return std::nullopt;
 }
 
+// The history as CSV, without a window and so without a display.
+int exportHistoryWithoutWindow(int argc, char** argv, const std::string& folder) {
+  QCoreApplication application(argc, argv);
+  application.setApplicationName(QStringLiteral("corvane"));
+  corvane::HistoryDatabase history(corvane::HistoryDatabase::defaultPath());
+  history.onProblem = [](const QString& problem) { std::fprintf(stderr, "corvane: %s\n", qPrintable(problem)); };
+  history.open();
+  if (!history.readable()) return 1;
+  const QString problem = corvane::exportHistory(history.connection(), QString::fromLocal8Bit(folder.c_str()));
+  if (problem.isEmpty()) return 0;
+  std::fprintf(stderr, "corvane: %s\n", qPrintable(problem));
+  return 1;
+}
+
 // Must run before the game reads its first file. When the folder cannot be
 // used the game still starts, in the current directory, and says so once
 // its window is on screen.
@@ -69,6 +91,7 @@ int main(int argc, char** argv) {
   const corvane::CommandLine line = corvane::parseCommandLine({argv + 1, argv + argc});
   if (const auto exitCode = answerWithoutWindow(line)) return *exitCode;
   try {
+    if (line.exportHistoryFolder) return exportHistoryWithoutWindow(argc, argv, *line.exportHistoryFolder);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));

@@ -7,9 +7,11 @@
 #include "field/WordKind.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HowToPlayWindow.h"
+#include "dialogs/ProgressWindow.h"
 #include "dialogs/ScoreListDialog.h"
 #include "dialogs/StageDialog.h"
 #include "dialogs/StatisticsDialog.h"
+#include "qt/QtText.h"
 
 namespace corvane {
 
@@ -66,6 +68,16 @@ void QtGameDialogs::setFieldLook(FieldLook look) {
 void QtGameDialogs::showHowToPlay() { howToPlayWindow().showOrRaise(); }
 
 void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { statisticsDialog().showModal(statistics); }
+
+// Each showing reads the history again: games may have ended meanwhile.
+void QtGameDialogs::showProgress(const std::string& lastPlayer) {
+  if (history_ == nullptr) return;
+  if (progressWindow_ == nullptr) progressWindow_ = new ProgressWindow(*history_, &mainWindow_);
+  progressWindow_->showPlayer(fromCp1252(lastPlayer));
+  progressWindow_->show();
+  progressWindow_->raise();
+  progressWindow_->activateWindow();
+}
 
 void QtGameDialogs::closeMainWindow() { mainWindow_.close(); }
 

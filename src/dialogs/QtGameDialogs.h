@@ -9,7 +9,9 @@ namespace corvane {
 
 class AboutDialog;
 class Game;
+class HistoryDatabase;
 class HowToPlayWindow;
+class ProgressWindow;
 class ScoreListDialog;
 class StageDialog;
 class StatisticsDialog;
@@ -25,10 +27,14 @@ class QtGameDialogs : public GameDialogs {
   void attach(Game& game) { game_ = &game; }
   // The colours and marks the field shows, for the How to play window.
   void setFieldLook(FieldLook look);
+  // The history the Progress window reads; without it the entry shows
+  // nothing.
+  void attachHistory(HistoryDatabase& history) { history_ = &history; }
 
   void showScoreList(const ScoreTable& scores, int markedEntry) override;
   void showStageSelection() override;
   void showStatistics(const TypingStatistics& statistics) override;
+  void showProgress(const std::string& lastPlayer) override;
   void showAbout() override;
   void showHowToPlay() override;
   void closeMainWindow() override;
@@ -48,6 +54,8 @@ class QtGameDialogs : public GameDialogs {
   StageDialog* stageDialog_ = nullptr;
   ScoreListDialog* scoreListDialog_ = nullptr;
   StatisticsDialog* statisticsDialog_ = nullptr;
+  HistoryDatabase* history_ = nullptr;
+  ProgressWindow* progressWindow_ = nullptr;
 };
 
 }  // namespace corvane

@@ -57,6 +57,7 @@ void Game::wireMenu() {
   handle(menu.closeGame, [this] { flow.closeGame(); });
   handle(menu.pause, [this] { pause.toggle(); });
   handle(menu.statistics, [this] { showStatistics(); });
+  handle(menu.progress, [this] { dialogs_.showProgress(state.playerName); });
   handle(menu.exit, [this] { dialogs_.closeMainWindow(); });
   handle(menu.selectStage, [this] { dialogs_.showStageSelection(); });
   handle(menu.autoWords, [this] { settingsMenu.chooseWordOrigin(WordOrigin::List); });

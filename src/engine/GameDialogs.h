@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace corvane {
 
 struct ScoreTable;
@@ -18,6 +20,9 @@ class GameDialogs {
   virtual void showStageSelection() = 0;
   // The statistics of the last or the running game, modal.
   virtual void showStatistics(const TypingStatistics& statistics) = 0;
+  // The player's progress over days, in a window beside the game; the
+  // last player's name (in the game's code page) is shown first.
+  virtual void showProgress(const std::string& lastPlayer) = 0;
   // The About dialog, modal; the game goes on behind it.
   virtual void showAbout() = 0;
   // What a new player needs to know, in a window beside the game.

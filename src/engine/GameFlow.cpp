@@ -1,10 +1,12 @@
 #include "engine/GameFlow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "engine/GameDialogs.h"
+#include "engine/GameRecorder.h"
 #include "engine/GameState.h"
 #include "engine/HighScores.h"
 #include "engine/MainMenu.h"
@@ -33,6 +35,11 @@ constexpr const char* kQuitQuestion =
     "Your results are not saved in score.dat.\rQuit without saving them, try again, or stay?";
 
 std::string number(std::uint64_t value) { return std::to_string(value); }
+
+std::int64_t systemClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -66,7 +73,9 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       highScores_(highScores),
       statistics_(statistics),
       pause_(pause),
-      stageSelection_(stageSelection) {}
+      stageSelection_(stageSelection) {
+  wallClockMs = systemClockMs;
+}
 
 // A start stage remembered from an earlier run is selected before start-up;
 // without one the selection is stage 1.
@@ -145,10 +154,12 @@ void GameFlow::newGame() {
   labels_.playerNameLabel.show();
   // A start stage chosen beyond a shorter stage table plays its last stage.
   if (state_.currentStage > state_.stages.stageCount) state_.currentStage = state_.stages.stageCount;
+  gameStartedAtMs_ = wallClockMs();
+  gameStartStage_ = state_.currentStage;
   startStage(state_.currentStage);
 }
 
-void GameFlow::closeGame() { gameOver(); }
+void GameFlow::closeGame() { gameOver(GameEnding::Closed); }
 
 void GameFlow::startStage(std::uint16_t stage) {
   labels_.scoreLabel.hide();
@@ -206,13 +217,13 @@ void GameFlow::finishStage() {
   ++state_.currentStage;
   if (state_.currentStage > state_.stages.stageCount) {
     desktop_.showMessage("You won the game!");
-    gameOver();
+    gameOver(GameEnding::Won);
   } else {
     startStage(state_.currentStage);
   }
 }
 
-void GameFlow::gameOver() {
+void GameFlow::gameOver(GameEnding ending) {
   dropTimer_.setEnabled(false);
   produceTimer_.setEnabled(false);
   state_.releaseTarget();
@@ -223,6 +234,7 @@ void GameFlow::gameOver() {
   // nothing; a failure is told once the score list has been seen.
   const ScoreEntry result{state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score};
   const auto saveFailure = highScores_.enter(result);
+  recordGame(ending);
   paintFieldBackground();
   desktop_.showMessage("Game over!\rYou score is: " + number(state_.score));
   dialogs_.showScoreList(highScores_.table(), rankOf(highScores_.table(), result));
@@ -237,6 +249,23 @@ void GameFlow::gameOver() {
   state_.hits = 0;
   state_.score = 0;
   applySelectedStage();
+}
+
+void GameFlow::recordGame(GameEnding ending) {
+  if (recorder_ == nullptr) return;
+  GameRecord game;
+  game.playerName = utf8FromCp1252(state_.playerName);
+  game.startedAtMs = gameStartedAtMs_;
+  game.endedAtMs = wallClockMs();
+  game.startStage = gameStartStage_;
+  game.stages = statistics_.stages();
+  game.stageReached = game.stages.empty() ? gameStartStage_ : game.stages.back().stage;
+  game.score = state_.score;
+  game.ending = ending;
+  game.wordSource = words_.sourceName();
+  game.level = words_.levelName();
+  game.keys = statistics_.keys().keys();
+  recorder_->record(game);
 }
 
 void GameFlow::applySelectedStage() { state_.currentStage = static_cast<std::uint16_t>(stageSelection_.startStage()); }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "engine/GameRecord.h"
 
 namespace corvane {
 
 class Canvas;
 class Desktop;
 class GameDialogs;
+class GameRecorder;
 class HighScores;
 class Pause;
 class Sounds;
@@ -44,7 +48,9 @@ class GameFlow {
   // Every word of the stage is gone: the next stage starts, or after the
   // last one the game is won.
   void finishStage();
-  void gameOver();
+  void gameOver(GameEnding ending);
+  // Who hears of every finished game; nobody until it is set.
+  void setRecorder(GameRecorder* recorder) { recorder_ = recorder; }
   // The stage selection dialog's OK: its start stage becomes the current
   // stage.
   void applySelectedStage();
@@ -58,11 +64,15 @@ class GameFlow {
   // a canvas that did not follow the game for a while.
   void redrawField();
 
+  // The time of day in milliseconds since 1970, UTC; a test may fix it.
+  std::function<std::int64_t()> wallClockMs;
+
  private:
   void startStage(std::uint16_t stage);
   void showStageSummary(std::uint16_t clearedStage, std::uint32_t bonus);
   void paintFieldBackground();
   void readStageTable();
+  void recordGame(GameEnding ending);
 
   GameState& state_;
   MainMenu& menu_;
@@ -78,6 +88,9 @@ class GameFlow {
   TypingStatistics& statistics_;
   Pause& pause_;
   const StageSelection& stageSelection_;
+  GameRecorder* recorder_ = nullptr;
+  std::int64_t gameStartedAtMs_ = 0;
+  std::uint16_t gameStartStage_ = 0;
 };
 
 // The bonus of a cleared stage: round(s^1.2 x r^(1/4) x 1000).

@@ -9,6 +9,7 @@ MainMenu::MainMenu() {
   gameMenu.add(closeGame);
   gameMenu.add(pause);
   gameMenu.add(statistics);
+  gameMenu.add(progress);
   gameMenu.addSeparator();
   gameMenu.add(exit);
 

@@ -29,6 +29,7 @@ struct MainMenu {
   MenuItem closeGame{"&Close game", shortcut::ctrl('C')};
   MenuItem pause{"&Pause", shortcut::kPause, shortcut::kF4};
   MenuItem statistics{"S&tatistics"};
+  MenuItem progress{"P&rogress"};
   MenuItem exit{"E&xit"};
 
   MenuItem settingsMenu{"&Settings"};

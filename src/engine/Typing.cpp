@@ -1,6 +1,7 @@
 #include "engine/Typing.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/StatusLabels.h"
 #include "engine/TypingStatistics.h"
+#include "toolkit/Cp1252.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
 
@@ -48,6 +50,9 @@ int repairsFor(std::uint8_t kind, int d) {
 // Random strings are worth four times as much as list words.
 constexpr std::uint32_t kRandomStringFactor = 4;
 
+// Keys are counted by Unicode character, whatever the game's code page.
+char32_t characterOf(char key) { return cp1252ToUnicode(static_cast<unsigned char>(key)); }
+
 constexpr char kSpace = ' ';
 constexpr char kEnter = 13;
 
@@ -68,21 +73,24 @@ void Typing::keyTyped(char key, std::int64_t atMs) {
   // Between games the field holds a finished stage: nothing there to type.
   if (!state_.playing || state_.stageTotal == 0) return;
   const bool afterWord = std::exchange(wordJustFinished_, false);
+  // The character the word being typed wanted next, for the key statistics.
+  std::optional<char32_t> expected;
   if (state_.target != 0) {
     const std::string& text = state_.slot(state_.target).text;
     if (state_.typedCount < text.size() && key == text[state_.typedCount]) {
       ++state_.typedCount;
-      statistics_.wordKey(atMs);
+      statistics_.wordKey(characterOf(key), atMs);
       if (state_.typedCount == text.size()) completeTarget();
       return;
     }
+    if (state_.typedCount < text.size()) expected = characterOf(text[state_.typedCount]);
     state_.releaseTarget();
   }
   // The game's rules see the key all the same: it may lock a word.
   if (lockOnto(key)) {
-    statistics_.lockingKey(atMs);
+    statistics_.lockingKey(characterOf(key), atMs);
   } else if (!(afterWord && (key == kSpace || key == kEnter))) {
-    statistics_.mistake();
+    statistics_.mistake(expected, characterOf(key));
     sounds_.play(SoundEffect::Mistype);
   }
 }

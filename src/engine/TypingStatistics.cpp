@@ -1,6 +1,7 @@
 #include "engine/TypingStatistics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace corvane {
 
@@ -27,6 +28,7 @@ double StageStatistics::accuracy() const {
 
 void TypingStatistics::startGame() {
   stages_.clear();
+  keys_.clear();
   changed();
 }
 
@@ -39,30 +41,35 @@ void TypingStatistics::startStage(std::uint16_t stage) {
 
 StageStatistics* TypingStatistics::current() { return stages_.empty() ? nullptr : &stages_.back(); }
 
-void TypingStatistics::lockingKey(std::int64_t atMs) {
+void TypingStatistics::lockingKey(char32_t key, std::int64_t atMs) {
   if (StageStatistics* stage = current()) {
     ++stage->keys;
     ++stage->correctKeys;
   }
+  keys_.hit(key, std::nullopt);
   lastWordKeyMs_ = atMs;
   changed();
 }
 
-void TypingStatistics::wordKey(std::int64_t atMs) {
+void TypingStatistics::wordKey(char32_t key, std::int64_t atMs) {
   StageStatistics* stage = current();
   if (stage == nullptr) return;
   ++stage->keys;
   ++stage->correctKeys;
+  std::optional<std::uint32_t> intervalMs;
   if (lastWordKeyMs_) {
+    intervalMs = static_cast<std::uint32_t>(std::clamp<std::int64_t>(atMs - *lastWordKeyMs_, 0, UINT32_MAX));
     ++stage->wordKeys;
-    stage->wordKeysMs += static_cast<std::uint64_t>(std::max<std::int64_t>(atMs - *lastWordKeyMs_, 0));
+    stage->wordKeysMs += *intervalMs;
   }
+  keys_.hit(key, intervalMs);
   lastWordKeyMs_ = atMs;
   changed();
 }
 
-void TypingStatistics::mistake() {
+void TypingStatistics::mistake(std::optional<char32_t> expected, char32_t typed) {
   if (StageStatistics* stage = current()) ++stage->keys;
+  if (expected) keys_.miss(*expected, typed);
   stopWordClock();
   changed();
 }

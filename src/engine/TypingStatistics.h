@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/KeyStatistics.h"
 #include "toolkit/Observable.h"
 
 namespace corvane {
@@ -34,20 +35,21 @@ struct StageStatistics {
   bool hasRun() const { return playedMs > 0; }
 };
 
-// The statistics of the last game, or of the one running, stage by stage.
-// Keys carry the time they were typed at, in milliseconds of any steady
-// clock. Nothing of it is kept between runs. Whoever shows the figures live
-// hears of every change.
+// The statistics of the last game, or of the one running, stage by stage,
+// and character by character. Keys carry the time they were typed at, in
+// milliseconds of any steady clock. Whoever shows the figures live hears of
+// every change; the history keeps them once the game ends.
 class TypingStatistics : public Observable {
  public:
   void startGame();
   void startStage(std::uint16_t stage);
   // A key that locked a word: that word's clock starts.
-  void lockingKey(std::int64_t atMs);
+  void lockingKey(char32_t key, std::int64_t atMs);
   // A key that typed the next character of the locked word.
-  void wordKey(std::int64_t atMs);
-  // A key that typed nothing.
-  void mistake();
+  void wordKey(char32_t key, std::int64_t atMs);
+  // A key that typed nothing; `expected` is the character the word being
+  // typed wanted next, when there was one.
+  void mistake(std::optional<char32_t> expected, char32_t typed);
   // The clock of the word being typed stops, as in a pause: the next key
   // of that word starts it again.
   void stopWordClock() { lastWordKeyMs_.reset(); }
@@ -58,11 +60,13 @@ class TypingStatistics : public Observable {
   const std::vector<StageStatistics>& stages() const { return stages_; }
   // The sums over every stage of the game.
   StageStatistics total() const;
+  const KeyStatistics& keys() const { return keys_; }
 
  private:
   StageStatistics* current();
 
   std::vector<StageStatistics> stages_;
+  KeyStatistics keys_;
   std::optional<std::int64_t> lastWordKeyMs_;
 };
 

@@ -93,7 +93,7 @@ bool WordMover::retireIfEscaped(int index) {
     }
     drawGround(state_.ground, field_);
     if (groundDestroyed(state_.ground)) {
-      flow_.gameOver();
+      flow_.gameOver(GameEnding::GroundLost);
       return true;
     }
   }

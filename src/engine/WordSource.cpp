@@ -37,8 +37,10 @@ bool WordSource::load() {
   if (auto text = readWordFile()) {
     state_.words = std::move(text->lines);
     leftOut = text->leftOut;
+    listName_ = "01.txt";
   } else {
     fillBuiltInWords(state_.words);
+    listName_ = "built-in words";
   }
   if (leftOut == 1) {
     desktop_.showMessage("1 word of 01.txt was left out: it uses characters the game cannot show.");
@@ -50,6 +52,19 @@ bool WordSource::load() {
   if (!state_.words.empty()) return true;
   desktop_.showMessage("File 01.txt invalid!");
   return false;
+}
+
+std::string WordSource::sourceName() const { return settings_.randomStrings() ? "random strings" : listName_; }
+
+std::string WordSource::levelName() const {
+  if (!settings_.randomStrings()) return {};
+  switch (settings_.level) {
+    case Level::Amateur: return "Amateur";
+    case Level::Meniac: return "Meniac";
+    case Level::Qel: return "Qel";
+    case Level::Professional: break;
+  }
+  return "Professional";
 }
 
 // A word file that cannot be read for any reason, a huge one that does not

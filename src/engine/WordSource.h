@@ -35,6 +35,10 @@ class WordSource {
   void startStage(std::uint16_t stage);
   // The next word's text; empty when twenty candidates were all refused.
   std::string nextWord();
+  // Where the words come from, for the history: the list's name or random
+  // strings, and the level of random strings (empty for list words).
+  std::string sourceName() const;
+  std::string levelName() const;
 
   // Reads the bytes of the word file; a test may put a failing reader here.
   std::function<std::optional<std::string>()> readWordFileBytes = [] { return readFileBytes("01.txt"); };
@@ -53,6 +57,7 @@ class WordSource {
   WordList builtInWords_;
   bool stageTakesBuiltInWords_ = false;
   bool toldOfBuiltInWords_ = false;
+  std::string listName_;
 };
 
 }  // namespace corvane

@@ -58,6 +58,13 @@ TEST(CommandLine, ReadsEveryOptionAndLetsQtsOwnThrough) {
   }
 }
 
+TEST(CommandLine, TakesTheFolderToExportTheHistoryTo) {
+  EXPECT_EQ(parse({}).exportHistoryFolder, std::nullopt);
+  EXPECT_EQ(parse({"--export-history", "/tmp/out put"}).exportHistoryFolder, "/tmp/out put");
+  EXPECT_EQ(parse({"--export-history=a", "--export-history", "b"}).exportHistoryFolder, "b");
+  EXPECT_EQ(parse({"--export-history"}).error, "Missing value after '--export-history'.");
+}
+
 std::string notAWholeNumber(const std::string& seed) {
   return "--seed takes a whole number from 0 to 18446744073709551615, not \"" + seed + "\"";
 }

@@ -27,5 +27,16 @@ expect 2 "Missing value after '--seed'." --seed
 expect 0 "QEL's Corvane 1.01" --zoom=3 --version
 expect 0 "QEL's Corvane 1.01" -platform offscreen -style fusion --version
 expect 0 "Usage: corvane" --help
+expect 2 "Missing value after '--export-history'." --export-history
+
+# The history exports without a display, from the player's data folder.
+home=$(mktemp -d)
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$home" \
+    "$game" --export-history "$home/out" || ! head -n 1 "$home/out/games.csv" | grep -q '^game,player,' ||
+    ! head -n 1 "$home/out/keys.csv" | grep -q '^game,player,character,'; then
+  echo "corvane --export-history: no games.csv and keys.csv with their headers"
+  failures=$((failures + 1))
+fi
+rm -rf "$home"
 
 exit "$failures"

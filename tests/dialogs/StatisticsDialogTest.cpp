@@ -18,8 +18,8 @@ using Row = std::array<QString, 6>;
 
 // A word of this many keys, one every stepMs, from atMs on.
 void typeWord(TypingStatistics& statistics, int keys, std::int64_t atMs, std::int64_t stepMs) {
-  statistics.lockingKey(atMs);
-  for (int key = 1; key < keys; ++key) statistics.wordKey(atMs + key * stepMs);
+  statistics.lockingKey(U'c', atMs);
+  for (int key = 1; key < keys; ++key) statistics.wordKey(U'a', atMs + key * stepMs);
   statistics.wordTyped();
 }
 
@@ -33,7 +33,7 @@ TypingStatistics threeStages() {
   typeWord(statistics, 30, 0, 100);
   for (int i = 0; i < 2; ++i) statistics.wordTyped();
   statistics.wordMissed();
-  for (int i = 0; i < 10; ++i) statistics.mistake();
+  for (int i = 0; i < 10; ++i) statistics.mistake(std::nullopt, U'x');
   statistics.played(60000);
   statistics.startStage(6);
   typeWord(statistics, 10, 0, 200);

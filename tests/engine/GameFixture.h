@@ -34,6 +34,7 @@ struct RecordingDialogs : GameDialogs {
     ++statisticsDialogs;
     shown("statistics");
   }
+  void showProgress(const std::string& lastPlayer) override { progressShownFor.push_back(lastPlayer); }
   void showAbout() override {
     ++aboutDialogs;
     shown("about");
@@ -47,6 +48,7 @@ struct RecordingDialogs : GameDialogs {
   int aboutDialogs = 0;
   int howToPlayWindows = 0;
   int statisticsDialogs = 0;
+  std::vector<std::string> progressShownFor;
   int closeRequests = 0;
   std::function<void(const std::string& dialog)> whileShown;
 

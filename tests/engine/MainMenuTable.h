@@ -27,6 +27,7 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "&Close game", 16451, 0, {"Ctrl+C"}, false, false},
     {2, "&Pause", 19, 115, {"Pause", "F4"}, false, false},
     {2, "S&tatistics", 0, 0, {}, true, false},
+    {2, "P&rogress", 0, 0, {}, true, false},
     {2, "-", 0, 0, {}, true, false},
     {2, "E&xit", 0, 0, {}, true, false},
     {1, "&Settings", 0, 0, {}, true, false},

@@ -10,6 +10,7 @@ struct NoDialogs : GameDialogs {
   void showScoreList(const ScoreTable&, int) override {}
   void showStageSelection() override {}
   void showStatistics(const TypingStatistics&) override {}
+  void showProgress(const std::string&) override {}
   void showAbout() override {}
   void showHowToPlay() override {}
   void closeMainWindow() override {}

@@ -1,0 +1,93 @@
+#include "history/HistoryQueries.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace corvane {
+
+namespace {
+
+constexpr double kKeysPerWord = 5.0;
+constexpr double kMsPerMinute = 60000.0;
+
+std::uint64_t count(const QSqlQuery& query, int column) { return query.value(column).toULongLong(); }
+
+}  // namespace
+
+double GameFigures::typingSpeed() const {
+  if (typingMs == 0) return 0.0;
+  return static_cast<double>(wordKeys) / kKeysPerWord / (static_cast<double>(typingMs) / kMsPerMinute);
+}
+
+double GameFigures::accuracy() const {
+  return keys == 0 ? 1.0 : static_cast<double>(correctKeys) / static_cast<double>(keys);
+}
+
+double KeyFigures::errorRate() const {
+  return attempts() == 0 ? 0.0 : static_cast<double>(misses) / static_cast<double>(attempts());
+}
+
+double KeyFigures::meanMs() const {
+  return intervalCount == 0 ? 0.0 : static_cast<double>(intervalMsSum) / static_cast<double>(intervalCount);
+}
+
+QStringList historyPlayers(const QSqlDatabase& database) {
+  QSqlQuery query(database);
+  query.exec(QStringLiteral("SELECT player FROM games GROUP BY player ORDER BY MAX(started_at) DESC, player"));
+  QStringList players;
+  while (query.next()) players << query.value(0).toString();
+  return players;
+}
+
+std::vector<GameFigures> gamesOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
+  QSqlQuery query(database);
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT started_at, score, stage_reached, words_typed, keys, correct_keys, word_keys, typing_ms, played_ms"
+      " FROM games WHERE player = ? AND started_at >= ? ORDER BY started_at"));
+  query.addBindValue(player);
+  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs)));
+  std::vector<GameFigures> games;
+  if (!query.exec()) return games;
+  while (query.next()) {
+    GameFigures game;
+    game.startedAtMs = query.value(0).toLongLong();
+    game.score = static_cast<std::uint32_t>(count(query, 1));
+    game.stageReached = static_cast<std::uint16_t>(count(query, 2));
+    game.wordsTyped = count(query, 3);
+    game.keys = count(query, 4);
+    game.correctKeys = count(query, 5);
+    game.wordKeys = count(query, 6);
+    game.typingMs = count(query, 7);
+    game.playedMs = count(query, 8);
+    games.push_back(game);
+  }
+  return games;
+}
+
+std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
+  QSqlQuery query(database);
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT character, SUM(hits), SUM(misses), SUM(interval_ms_sum), SUM(interval_count)"
+      " FROM key_days WHERE player = ? AND day >= ? GROUP BY character ORDER BY character"));
+  constexpr std::int64_t kMsPerDay = 86'400'000;
+  query.addBindValue(player);
+  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
+  std::vector<KeyFigures> keys;
+  if (!query.exec()) return keys;
+  while (query.next()) {
+    const QList<uint> points = query.value(0).toString().toUcs4();
+    if (points.size() != 1) continue;
+    KeyFigures key;
+    key.character = static_cast<char32_t>(points.front());
+    key.hits = count(query, 1);
+    key.misses = count(query, 2);
+    key.intervalMsSum = count(query, 3);
+    key.intervalCount = count(query, 4);
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+}  // namespace corvane
