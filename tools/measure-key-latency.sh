@@ -8,21 +8,23 @@
 # colour (43, 241, 254) in the window, then presses "x", which types nothing
 # there, and waits until the colour has gone.
 #
-# The game plays a stage of its own (Stage.dat: slow fallers, a word every
-# 10 ms up to the count) from a word list with one word that starts with
+# The game plays a stage of its own (Stage.dat: gliders, a word every 10 ms
+# up to the count) from a word list with one word that starts with
 # "z", and others that each start with a letter of their own (the game never
 # shows two words with the same first letter) and never with "x", as many as
 # the field is to show.
 #
 # Usage: tools/measure-key-latency.sh [PRESSES] [ROUNDS]   (50 and 1 by default)
-# CORVANE_BUILD_DIR, CORVANE_DISPLAY and CORVANE_GAME (another build's game,
-# to measure it in the same run) as for tools/measure-startup.sh.
+# CORVANE_BUILD_DIR and CORVANE_DISPLAY as for tools/measure-startup.sh;
+# CORVANE_GAME_BEFORE, another build's game, is measured in the same run,
+# in turn with the two others.
 set -euo pipefail
 presses="${1:-50}"
 rounds="${2:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${CORVANE_BUILD_DIR:-$root/build}"
-game="${CORVANE_GAME:-$build/src/app/corvane}"
+game="$build/src/app/corvane"
+before="${CORVANE_GAME_BEFORE:-}"
 for tool in Xvfb openbox xdotool gcc; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb openbox xdotool build-essential)"; exit 1; }
 done
@@ -43,10 +45,13 @@ sleep 1
 cd "$workdir"
 export XDG_CONFIG_HOME="$workdir/config"
 
-# One stage of the given number of fallers at 0.2 game pixels a tick, a new
-# word every 10 ms: the words stay on the field for minutes.
+# One stage of the given number of words, gliders and fallers at 1 game
+# pixel a tick, asked for every 10 ms: the gliders spread over the field's
+# height and take 40 s to cross it, the fallers 23 s to fall; a word that
+# would cover another of its kind is refused, so all 200 have come after
+# about 22 s, and nearly all are still there.
 write_stage() {  # words
-  perl -e 'print pack("v*", 1, $ARGV[0], 20, 0, 0, 0, 0, 0, 10)' "$1" >Stage.dat
+  perl -e 'print pack("v*", 1, 0, 100, $ARGV[0], 100, 0, 0, 0, 10)' "$1" >Stage.dat
 }
 
 # "zorvane" and as many more words as the stage shows, each of a first
@@ -60,6 +65,10 @@ write_words() {  # words
       print chr($c), "orvane\n";
     }' "$1" >01.txt
 }
+
+# On a machine shared with builds, CORVANE_NICE=-10 (as root) runs both
+# programs and the probe ahead of them, alike.
+run_as="nice -n ${CORVANE_NICE:-0}"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -78,24 +87,25 @@ window_of() {  # pid -> its visible window, once it shows
 measure_bare() {  # size
   local args=() pid id
   [ "$1" = maximised ] && args=(--maximized)
-  "$build/bench/bare_key_echo" "${args[@]}" >/dev/null 2>&1 &
+  $run_as "$build/bench/bare_key_echo" "${args[@]}" >/dev/null 2>&1 &
   pid=$!
   id="$(window_of "$pid")"
   sleep 0.5
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  "$probe" "$id" z x 43,241,254 "$presses" | median
+  $run_as "$probe" "$id" z x 43,241,254 "$presses" | median
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
 # The game: a new game, its name prompt and the stage's message answered,
 # the words given time to come, then the presses.
-measure_game() {  # size words
-  local args=(--seed 1) pid id
+measure_game() {  # program size words
+  local game="$1" args=(--seed 1) pid id
+  shift
   [ "$1" = zoom1 ] && args+=(--zoom 1)
   write_stage "$2"
   write_words "$2"
   rm -rf "$XDG_CONFIG_HOME" score.dat
-  "$game" "${args[@]}" >/dev/null 2>&1 &
+  $run_as "$game" "${args[@]}" >/dev/null 2>&1 &
   pid=$!
   id="$(window_of "$pid")"
   sleep 1
@@ -105,23 +115,31 @@ measure_game() {  # size words
   xdotool key Return >/dev/null 2>&1
   sleep 0.5
   xdotool key Return >/dev/null 2>&1
-  # The last words come slower: a produce tick tries 20 words of the list
-  # for a first letter not on the field.
-  sleep "$(awk -v n="$2" 'BEGIN {print 1 + n * 0.02}')"
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  "$probe" "$id" z x 43,241,254 "$presses" | median
+  xdotool windowactivate --sync "$id" key ctrl+m >/dev/null 2>&1
+  sleep "$(awk -v n="$2" 'BEGIN {print n * 0.11}')"
+  # The word typed is on the field once the probe sees its first letter.
+  for _ in $(seq 10); do
+    [ "$("$probe" "$id" z x 43,241,254 1)" != "-1.00" ] && break
+  done
+  $run_as "$probe" "$id" z x 43,241,254 "$presses" | median
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
 echo "medians of $presses presses, key to pixels (ms), load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-10s %6s %6s %10s %6s\n' window words bare corvane ratio
+printf '%-10s %6s %6s %8s %6s %8s %6s\n' window words bare corvane ratio before ratio
 for _ in $(seq "$rounds"); do
   for size in zoom1 maximised; do
     for words in 10 200; do
       bare="$(measure_bare "$size")"
-      corvane="$(measure_game "$size" "$words")"
-      printf '%-10s %6s %6s %10s %6s\n' "$size" "$words" "$bare" "$corvane" \
-        "$(awk -v a="$corvane" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
+      corvane="$(measure_game "$game" "$size" "$words")"
+      earlier=- earlierRatio=-
+      if [ -n "$before" ]; then
+        earlier="$(measure_game "$before" "$size" "$words")"
+        earlierRatio="$(awk -v a="$earlier" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
+      fi
+      printf '%-10s %6s %6s %8s %6s %8s %6s\n' "$size" "$words" "$bare" "$corvane" \
+        "$(awk -v a="$corvane" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')" "$earlier" "$earlierRatio"
     done
   done
 done
+echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
