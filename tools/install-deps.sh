@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   desktop-file-utils appstream
+  libxtst-dev libxdamage-dev
 )
 
 missing=()

@@ -24,6 +24,9 @@ constexpr auto kTickInterval = 50ms;
 // Bands of the changed area, in screen pixels: about half a word high at
 // the usual scales.
 constexpr int kBandHeight = 8;
+// The share of the field above which its changed bands are repainted as
+// one rectangle.
+constexpr double kWholeFieldShare = 0.75;
 // Where the screen does not say.
 constexpr double kFallbackRefreshRate = 60;
 
@@ -136,7 +139,17 @@ void SmoothFieldView::showFrame() {
   placeWords(shownFraction_, changed);
   noteGroundChanges(changed);
   if (changed.empty()) return;
-  update(changedRegion(changed));
+  // Bands of what changed, however crowded the field; only when they
+  // cover nearly all of it is one rectangle cheaper, as Qt blends about
+  // twice as fast inside a rectangle as inside a region of hundreds.
+  ChangedArea area(rect(), kBandHeight);
+  for (const QRect& rect : changed) area.add(rect);
+  const QRegion region = area.region();
+  if (area.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
+    update();
+  } else {
+    update(region);
+  }
 }
 
 // Painted and flushed now: waiting for the next frame, or for the event
