@@ -1,5 +1,6 @@
 // How long the smooth view takes to show one frame of a 1920 x 1080 window,
-// painted for real on the offscreen platform, against the drop tick alone:
+// painted for real into the window's backing store and flushed (on the
+// offscreen platform, or on an X server), against the drop tick alone:
 // the frame with the words of a busy field, with and without their kinds'
 // marks, and a tick followed by its frame.
 #include <benchmark/benchmark.h>
@@ -42,6 +43,8 @@ class SmoothWindow {
     frame();
   }
 
+  // The update request the frame posts is delivered here: the changed
+  // area is painted into the window's backing store and flushed.
   void frame() {
     now_ += std::chrono::microseconds(16667);
     view_.showFrame();
@@ -112,8 +115,11 @@ BENCHMARK(DropTickAlone)->Arg(500)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace corvane
 
+// On the offscreen platform unless told otherwise: under Xvfb with
+// QT_QPA_PLATFORM=xcb each frame is also sent to the X server, as the
+// player's are.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
+  libxtst-dev libxdamage-dev
 )
 
 missing=()

@@ -290,10 +290,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // A key may only move on the typed part, which nothing draws until the
-// next tick in the classic picture; the smooth view shows it at once.
+// next tick in the classic picture; the smooth view shows it before this
+// turn of the event loop ends, with the labels the key changed.
 void MainWindow::typeIntoGame(const std::string& keys) {
   for (const char key : keys) game_.keyTyped(key, keyClock_.elapsed());
-  playArea_->smoothView().refresh();
+  playArea_->smoothView().showTyping();
 }
 
 }  // namespace corvane

@@ -29,6 +29,10 @@ class FieldModel {
   virtual bool gameRunning() const = 0;
   virtual int wordCount() const = 0;
   virtual FieldWord word(int index) const = 0;
+  // Words keep their number, firstNumber() + index, for as long as they
+  // live, while the first index moves on past the words that are gone: a
+  // view tells a word that moved from one that left.
+  virtual int firstNumber() const { return 0; }
   // The index of the word being typed, or -1.
   virtual int target() const = 0;
   virtual int typedCount() const = 0;

@@ -19,6 +19,8 @@ FieldWord GameFieldModel::word(int index) const {
   return {word.text, word.kind, word.x, word.y, word.speed};
 }
 
+int GameFieldModel::firstNumber() const { return game_.state.firstLive; }
+
 int GameFieldModel::target() const {
   const GameState& state = game_.state;
   if (!showsWords() || state.target < state.firstLive || state.target >= state.nextSlot) return -1;

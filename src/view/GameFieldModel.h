@@ -16,6 +16,8 @@ class GameFieldModel : public FieldModel {
   bool gameRunning() const override;
   int wordCount() const override;
   FieldWord word(int index) const override;
+  // The slot of the first live word.
+  int firstNumber() const override;
   int target() const override;
   int typedCount() const override;
   std::uint8_t groundLevel(int cell) const override;

@@ -24,6 +24,9 @@ constexpr auto kTickInterval = 50ms;
 // Bands of the changed area, in screen pixels: about half a word high at
 // the usual scales.
 constexpr int kBandHeight = 8;
+// The share of the field above which its changed bands are repainted as
+// one rectangle.
+constexpr double kWholeFieldShare = 0.75;
 // Where the screen does not say.
 constexpr double kFallbackRefreshRate = 60;
 
@@ -131,41 +134,52 @@ void SmoothFieldView::showFrame() {
     return;
   }
   if (noteLessonChange()) update();
+  shownFraction_ = tickClock_.fraction(clock_());
   std::vector<QRect> changed;
-  placeWords(changed);
+  placeWords(shownFraction_, changed);
   noteGroundChanges(changed);
   if (changed.empty()) return;
-  // A word's rectangles before and after a frame mostly overlap, so when
-  // they add up to more than the field their union is most of it: one
-  // repaint of the whole, with no region to build.
-  const qint64 fieldPixels = static_cast<qint64>(width()) * height();
-  qint64 changedPixels = 0;
-  for (const QRect& rect : changed) changedPixels += static_cast<qint64>(rect.width()) * rect.height();
-  if (changedPixels > fieldPixels) {
-    update();
-    return;
-  }
+  // Bands of what changed, however crowded the field; only when they
+  // cover nearly all of it is one rectangle cheaper, as Qt blends about
+  // twice as fast inside a rectangle as inside a region of hundreds.
   ChangedArea area(rect(), kBandHeight);
   for (const QRect& rect : changed) area.add(rect);
   const QRegion region = area.region();
-  // Where words crowd the field, Qt paints one rectangle quicker than a
-  // region of hundreds.
-  if (area.coveredPixels() * 2 > fieldPixels) {
+  if (area.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
     update();
   } else {
     update(region);
   }
 }
 
+// Painted and flushed now: waiting for the next frame, or for the event
+// loop to come round to a posted repaint, is time the player sees.
+void SmoothFieldView::showTyping() {
+  if (!isVisible() || devicePixelRatioF() != sprites_.devicePixelRatio() || lessonShown_) {
+    refresh();
+    return;
+  }
+  std::vector<QRect> changed;
+  placeWords(shownFraction_, changed);
+  noteGroundChanges(changed);
+  if (!changed.empty()) repaint(changedRegion(changed));
+}
+
+QRegion SmoothFieldView::changedRegion(const std::vector<QRect>& changed) const {
+  ChangedArea area(rect(), kBandHeight);
+  for (const QRect& rect : changed) area.add(rect);
+  return area.region();
+}
+
 // A word whose picture and place on the screen's pixels are those of the
 // last frame needs no repaint: slow words move less than a pixel a frame.
-void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
-  const double fraction = tickClock_.fraction(clock_());
+// Words are matched by their numbers, so a word that left moves no other.
+void SmoothFieldView::placeWords(double fraction, std::vector<QRect>& changed) {
   const double ratio = devicePixelRatioF();
   const int target = model_.target();
   const int count = model_.wordCount();
-  std::vector<Placement> placements;
-  placements.reserve(static_cast<std::size_t>(count));
+  const int start = model_.firstNumber();
+  std::vector<Placement> placements(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {
     const FieldWord word = model_.word(index);
     if (!visualKind(word.kind)) continue;
@@ -175,19 +189,31 @@ void SmoothFieldView::placeWords(std::vector<QRect>& changed) {
     if (sprite.pixmap.isNull()) continue;
     const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
     const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
-    placements.push_back({sprite.pixmap, at, QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()});
+    placements[static_cast<std::size_t>(index)] = {sprite.pixmap, at,
+                                                   QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()};
   }
-  for (std::size_t i = 0; i < std::max(placements.size(), placements_.size()); ++i) {
-    const Placement* now = i < placements.size() ? &placements[i] : nullptr;
-    const Placement* before = i < placements_.size() ? &placements_[i] : nullptr;
-    if (now != nullptr && before != nullptr && now->at == before->at &&
-        now->sprite.cacheKey() == before->sprite.cacheKey()) {
-      continue;
-    }
-    if (before != nullptr) changed.push_back(before->area);
-    if (now != nullptr) changed.push_back(now->area);
+  const auto before = [this](int number) -> const Placement* {
+    const int index = number - placementsStart_;
+    if (index < 0 || index >= static_cast<int>(placements_.size())) return nullptr;
+    const Placement& placement = placements_[static_cast<std::size_t>(index)];
+    return placement.sprite.isNull() ? nullptr : &placement;
+  };
+  for (int index = 0; index < count; ++index) {
+    const Placement& now = placements[static_cast<std::size_t>(index)];
+    const Placement* was = before(start + index);
+    const bool shows = !now.sprite.isNull();
+    if (shows && was != nullptr && now.at == was->at && now.sprite.cacheKey() == was->sprite.cacheKey()) continue;
+    if (was != nullptr) changed.push_back(was->area);
+    if (shows) changed.push_back(now.area);
+  }
+  // The words that left at either end.
+  for (int index = 0; index < static_cast<int>(placements_.size()); ++index) {
+    const int number = placementsStart_ + index;
+    if (number >= start && number < start + count) continue;
+    if (const Placement* was = before(number)) changed.push_back(was->area);
   }
   placements_ = std::move(placements);
+  placementsStart_ = start;
 }
 
 void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {
@@ -221,8 +247,11 @@ void SmoothFieldView::paintEvent(QPaintEvent* event) {
   // Qt clips to the changed area: one fill covers just that.
   painter.fillRect(event->rect(), background);
   drawGround(painter, event->rect());
+  // Qt's clip rejects a word outside the bands at once.
   for (const Placement& placement : placements_) {
-    if (placement.area.intersects(event->rect())) painter.drawPixmap(placement.at, placement.sprite);
+    if (!placement.sprite.isNull() && placement.area.intersects(event->rect())) {
+      painter.drawPixmap(placement.at, placement.sprite);
+    }
   }
   if (lessonShown_) drawLesson(painter);
   if (paused_) drawPausedOverlay(painter);

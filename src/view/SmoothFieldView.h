@@ -54,6 +54,11 @@ class SmoothFieldView : public QWidget {
 
   // Shows the state as it is now, at once; the frame timer calls it.
   void showFrame();
+  // A key changed the typed part of a word, or typed a word away: shows it
+  // on the screen before the key's turn of the event loop ends, whatever
+  // the frame timer does, repainting only the words (and ground) it
+  // changed. The other words stay where the last frame showed them.
+  void showTyping();
   bool animating() const { return frameTimer_.isActive(); }
 
  protected:
@@ -70,7 +75,8 @@ class SmoothFieldView : public QWidget {
   };
 
   void followTheClock();
-  void placeWords(std::vector<QRect>& changed);
+  void placeWords(double fraction, std::vector<QRect>& changed);
+  QRegion changedRegion(const std::vector<QRect>& changed) const;
   void noteGroundChanges(std::vector<QRect>& changed);
   bool noteLessonChange();
   QRectF groundCell(int cell) const;
@@ -91,7 +97,12 @@ class SmoothFieldView : public QWidget {
   // Made when first shown, for the marks it was made with.
   std::vector<ScreenPiece> lesson_;
   bool refreshQueued_ = false;
+  // By the words' index, an empty sprite where a word shows none; the
+  // first is word number placementsStart_.
   std::vector<Placement> placements_;
+  int placementsStart_ = 0;
+  // Where between two ticks the last frame showed the words.
+  double shownFraction_ = 0;
   std::array<std::uint8_t, 100> groundShown_{};
 };
 

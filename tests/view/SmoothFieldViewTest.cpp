@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -258,6 +260,122 @@ QImage SmoothView::playedOnScreen() {
     QCoreApplication::processEvents();
   }
   return view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The regions the view was asked to paint, in order.
+class PaintLog : public QObject {
+ public:
+  explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+  std::vector<QRegion> regions;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+qint64 pixelsOf(const QRegion& region) {
+  qint64 pixels = 0;
+  for (const QRect& rect : region) pixels += static_cast<qint64>(rect.width()) * rect.height();
+  return pixels;
+}
+
+// A typed letter is on the screen when the key's handling returns, while
+// the frame timer runs, and the repaint holds the typed word's box and no
+// other word's; the other words stay where the last frame showed them.
+TEST_F(SmoothView, ShowsATypedLetterAtOnceRepaintingOnlyItsWord) {
+  field.words = {{"MMMM", kFaller, 80, 100, 6}, {"MMMM", kFaller, 400, 300, 6}, {"MMMM", kRightGlider, 200, 200, 6}};
+  field.targetIndex = 0;
+  const double scale = 2;
+  view.resize(QSizeF(792 * scale, 500 * scale).toSize());
+  view.setScale(scale);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  startTicking();
+  ASSERT_TRUE(view.animating());
+  now += 20ms;
+  view.showFrame();
+  QCoreApplication::processEvents();
+  const QImage before = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  now += 15ms;  // a frame is due, and must not be shown by the key
+
+  PaintLog log(view);
+  field.typed = 1;
+  view.showTyping();
+  ASSERT_EQ(log.regions.size(), 1u) << "painted before the key's turn ends, once";
+  const QImage after = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  // The word's cells where the last frame showed it, 20 ms into the tick,
+  // and a little around them.
+  const QRect typedWord = scaled(80, 100 + 6 * 0.4, 32, 12, scale).adjusted(-4, -4, 4, 4);
+  EXPECT_FALSE(inkOf(after, kTypedAqua, typedWord).isEmpty()) << "the typed letter shows";
+  EXPECT_TRUE(log.regions[0].boundingRect().intersects(typedWord));
+  EXPECT_LE(log.regions[0].boundingRect().height(), 20 * scale) << "one word's height";
+  EXPECT_LE(log.regions[0].boundingRect().width(), 40 * scale) << "one word's width";
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (typedWord.contains(x, y)) continue;
+      ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << ", " << y << ": the other words have not moved";
+    }
+  }
+}
+
+// A word typed away leaves a gap that is repainted, and nothing else.
+TEST_F(SmoothView, AWordTypedAwayRepaintsOnlyItsPlace) {
+  field.words = {{"MMMM", kFaller, 80, 100, 0}, {"MMMM", kFaller, 400, 300, 0}, {"MMMM", kFaller, 200, 200, 0}};
+  const double scale = 1.5;
+  view.resize(QSizeF(792 * scale, 500 * scale).toSize());
+  view.setScale(scale);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.showFrame();
+  QCoreApplication::processEvents();
+  PaintLog log(view);
+  field.words[0].kind = kGone;
+  view.showTyping();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_TRUE(scaled(70, 90, 60, 40, scale).contains(log.regions[0].boundingRect()))
+      << "the later words are not repainted for the gap before them";
+  const QImage after = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(inkOf(after, kFallerWhite, scaled(70, 90, 60, 40, scale)).isEmpty());
+  EXPECT_FALSE(inkOf(after, kFallerWhite, scaled(390, 290, 60, 40, scale)).isEmpty());
+}
+
+// On a crowded field, words over most of it, a frame repaints the bands of
+// the words that moved, not the whole field: it holds every word that
+// moved, and words that stand still outside its bands keep their pixels.
+TEST_F(SmoothView, ACrowdedFrameRepaintsTheBandsOfWhatMovedNotTheWholeField) {
+  field.words.clear();
+  for (int i = 0; i < 600; ++i) {
+    const bool moving = i % 3 != 0;
+    field.words.push_back({"crowd" + std::to_string(i), kFaller, 10.0 + (i * 53) % 700, 10.0 + (i * 29) % 400,
+                           moving ? 6.0 : 0.0});
+  }
+  const double scale = 1.859206;
+  view.resize(QSizeF(792 * scale, 500 * scale).toSize());
+  view.setScale(scale);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  startTicking();
+  view.showFrame();
+  QCoreApplication::processEvents();
+  PaintLog log(view);
+  now += 17ms;
+  view.showFrame();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  const QRegion& painted = log.regions[0];
+  const qint64 whole = static_cast<qint64>(view.width()) * view.height();
+  EXPECT_GT(pixelsOf(painted), whole / 2) << "the words that moved cover most of the field";
+  EXPECT_LT(pixelsOf(painted), whole * 9 / 10);
+  for (int i = 0; i < 600; ++i) {
+    if (i % 3 == 0) continue;
+    const Word& word = field.words[static_cast<std::size_t>(i)];
+    // The middle of its letters, where it was and where it is.
+    for (const double y : {word.y + 6, word.y + 8}) {
+      EXPECT_TRUE(painted.contains(scaled(word.x + 2, y, 8.0 * word.text.size() - 4, 1, scale))) << word.text;
+    }
+  }
 }
 
 // "Press F2 to play" heads the first screen, centred 22 to 58 game pixels
