@@ -19,6 +19,9 @@ struct CommandLine {
   std::optional<int> zoom;
   // Work in the player's own data folder instead of the current directory.
   bool useDataFolder = false;
+  // A replay file to watch in the window, or to check without one.
+  std::string replayFile;
+  std::string verifyFile;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

@@ -66,7 +66,9 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       highScores_(highScores),
       statistics_(statistics),
       pause_(pause),
-      stageSelection_(stageSelection) {}
+      stageSelection_(stageSelection) {
+  loadStages = [](StageTable& stages) { return loadStageTable(kStageFile, stages); };
+}
 
 // A start stage remembered from an earlier run is selected before start-up;
 // without one the selection is stage 1.
@@ -109,7 +111,7 @@ void GameFlow::redrawField() {
 }
 
 void GameFlow::readStageTable() {
-  if (!loadStageTable(kStageFile, state_.stages)) desktop_.showMessage("Error at LoadStageInformation!");
+  if (!loadStages(state_.stages)) desktop_.showMessage("Error at LoadStageInformation!");
 }
 
 void GameFlow::showScoreList() {
@@ -145,6 +147,7 @@ void GameFlow::newGame() {
   labels_.playerNameLabel.show();
   // A start stage chosen beyond a shorter stage table plays its last stage.
   if (state_.currentStage > state_.stages.stageCount) state_.currentStage = state_.stages.stageCount;
+  if (gameStarting) gameStarting();
   startStage(state_.currentStage);
 }
 
@@ -221,6 +224,7 @@ void GameFlow::gameOver() {
   sounds_.play(SoundEffect::GameOver);
   // Saved before any box is up, so a logout or a kill meanwhile loses
   // nothing; a failure is told once the score list has been seen.
+  if (gameEnding) gameEnding(state_.currentStage, state_.score);
   const ScoreEntry result{state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score};
   const auto saveFailure = highScores_.enter(result);
   paintFieldBackground();

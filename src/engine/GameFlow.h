@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace corvane {
@@ -17,6 +18,7 @@ class TypingStatistics;
 class WordSource;
 struct GameState;
 struct MainMenu;
+struct StageTable;
 struct StatusLabels;
 
 // A name as the game keeps it: one line of at most ten characters (a line
@@ -57,6 +59,15 @@ class GameFlow {
   // runs the ground, every live word and the typed part of the target. For
   // a canvas that did not follow the game for a while.
   void redrawField();
+
+  // Fills the stage table at New Game from Stage.dat, or the built-in table;
+  // false when the file cannot be used. A game played again puts the table
+  // it was played with here.
+  std::function<bool(StageTable&)> loadStages;
+  // Told when a game has its name, table and start stage and before its
+  // first stage starts, and when it is over, with its final stage and score.
+  std::function<void()> gameStarting;
+  std::function<void(std::uint16_t stage, std::uint32_t score)> gameEnding;
 
  private:
   void startStage(std::uint16_t stage);
