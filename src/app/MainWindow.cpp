@@ -31,6 +31,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       desktop_(*this),
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, sounds_, random_),
+      replays_(game_, [this] { return keyClock_.elapsed(); }),
       fieldModel_(game_),
       playArea_(new PlayArea(field_.image(), fieldModel_, this)),
       sizing_(*this, *playArea_, game_.menu),

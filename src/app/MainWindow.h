@@ -22,6 +22,7 @@
 #include "qt/QImageCanvas.h"
 #include "qt/QtDesktop.h"
 #include "dialogs/QtGameDialogs.h"
+#include "app/GameReplays.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
 
@@ -88,6 +89,7 @@ class MainWindow : public QMainWindow {
   // The time each typed key comes at, for the typing speed.
   QElapsedTimer keyClock_;
   Game game_;
+  GameReplays replays_;
   GameFieldModel fieldModel_;
   PlayArea* playArea_;
   WindowSizing sizing_;
