@@ -19,8 +19,7 @@ struct CommandLine {
   std::optional<int> zoom;
   // Work in the player's own data folder instead of the current directory.
   bool useDataFolder = false;
-  // A replay file to watch in the window, or to check without one.
-  std::string replayFile;
+  // A replay file to check without a window.
   std::string verifyFile;
   // Why the line cannot be used; empty when it can.
   std::string error;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
-    "               [--replay FILE | --verify FILE] [Qt options]\n"
+    "               [--verify FILE] [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -28,8 +28,6 @@ constexpr const char* kUsage =
     "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
     "             so the same seed brings the same game; without it the time\n"
     "             of day seeds it\n"
-    "  --replay FILE\n"
-    "             watch the recorded game in FILE\n"
     "  --verify FILE\n"
     "             play the recorded game in FILE again without a window and\n"
     "             check its stage and score: exit 0 when they match, 1 when\n"
