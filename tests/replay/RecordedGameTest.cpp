@@ -8,6 +8,9 @@
 #include "SimulatedGame.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFile.h"
+#include "replay/NoCanvas.h"
+#include "replay/NoSounds.h"
+#include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 #include "toolkit/TextLines.h"
 
@@ -108,6 +111,44 @@ TEST_F(RecordedGame, HoldsEveryKindOfEventInTheOrderItHappened) {
   EXPECT_EQ(replays[0].playerName, "Ann");
   EXPECT_TRUE(replays[0].builtInWords);
   EXPECT_FALSE(replays[0].stageFile.has_value()) << "the built-in table is not stored";
+}
+
+// A pause stops the clock of the word being typed: a game played again
+// must pause where the player paused, or its typing speed comes out other.
+TEST_F(RecordedGame, PausesWhereThePlayerPaused) {
+  startUp();
+  random.seed(41);
+  newGame("Ann");
+  int word = 0;
+  for (int tick = 0; tick < 400 && word == 0; ++tick) {
+    if (tick % 10 == 0) game.produceTimer.fire();
+    game.dropTimer.fire();
+    for (int index = state.firstLive; index < state.nextSlot && word == 0; ++index) {
+      if (isLive(state.slot(index).kind) && state.slot(index).text.size() >= 3) word = index;
+    }
+  }
+  ASSERT_NE(word, 0) << "a word of three or more characters comes";
+  const std::string text = state.slot(word).text;
+  game.keyTyped(text[0], 1000);
+  game.menu.pause.click();
+  game.menu.pause.click();
+  game.keyTyped(text[1], 9000);
+  game.keyTyped(text[2], 9400);
+  const StageStatistics played = game.statistics.total();
+  ASSERT_EQ(played.wordKeys, 1u) << "the key after the pause starts the word's clock again";
+  ASSERT_EQ(played.wordKeysMs, 400u);
+  game.menu.closeGame.click();
+  ASSERT_EQ(replays.size(), 1u);
+
+  NoCanvas field;
+  NoSounds speakers;
+  ReplayPlayer player(replays[0], field, speakers);
+  while (player.nextEventAt() && replays[0].events[player.played()].event != GameEvent::Pause) player.playNext();
+  player.playNext();
+  EXPECT_TRUE(player.game().pause.isActive());
+  player.playToEnd();
+  EXPECT_EQ(player.game().statistics.total().wordKeys, played.wordKeys);
+  EXPECT_EQ(player.game().statistics.total().wordKeysMs, played.wordKeysMs);
 }
 
 TEST_F(RecordedGame, EntersNoScoreWhenPlayedAgain) {
