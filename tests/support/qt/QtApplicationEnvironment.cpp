@@ -1,7 +1,8 @@
 // Every window test runs inside one QApplication on the offscreen platform,
 // so the suite needs no display. Its screen is 3840 x 2160, with room for
-// every zoom; the player's settings live in a folder of the suite's own,
-// and every test starts with a player who has chosen nothing yet.
+// every zoom; the player's settings and data (the replays of the games the
+// tests play) live in folders of the suite's own, and every test starts with
+// a player who has chosen nothing yet.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CORVANE_TEST_SCREEN);
     qputenv("XDG_CONFIG_HOME", settingsFolder_.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataFolder_.path().toLocal8Bit());
     application_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { application_.reset(); }
@@ -25,6 +27,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
   char name_[13] = "window_tests";
   char* argv_[2] = {name_, nullptr};
   QTemporaryDir settingsFolder_;
+  QTemporaryDir dataFolder_;
   std::unique_ptr<QApplication> application_;
 };
 
