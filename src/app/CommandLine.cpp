@@ -34,6 +34,7 @@ const QCommandLineOption kDataFolder(QStringLiteral("data-folder"));
 const QCommandLineOption kZoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 const QCommandLineOption kVerify(QStringLiteral("verify"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kReplay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
 
 // Digits only: no sign, no blanks, nothing after the number.
 template <typename Number>
@@ -48,7 +49,7 @@ std::optional<Number> parseNumber(std::string_view text) {
 void addOptions(QCommandLineParser& parser) {
   // Qt's options start with one dash, ours with two; both are long names.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kVerify}) parser.addOption(option);
+  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kVerify, kReplay}) parser.addOption(option);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -105,6 +106,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   readSeed(parser, line);
   // A file name is the local 8-bit form the file system takes.
   if (parser.isSet(kVerify)) line.verifyFile = parser.value(kVerify).toLocal8Bit().toStdString();
+  if (parser.isSet(kReplay)) line.replayFile = parser.value(kReplay).toLocal8Bit().toStdString();
   return line;
 }
 

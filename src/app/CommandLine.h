@@ -21,6 +21,8 @@ struct CommandLine {
   bool useDataFolder = false;
   // A replay file to check without a window.
   std::string verifyFile;
+  // A replay file to watch once the window is up.
+  std::string replayFile;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

@@ -35,7 +35,8 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       fieldModel_(game_),
       playArea_(new PlayArea(field_.image(), fieldModel_, this)),
       sizing_(*this, *playArea_, game_.menu),
-      choices_(new RememberedChoices(game_, sounds_, preferences_, this)) {
+      choices_(new RememberedChoices(game_, sounds_, preferences_, this)),
+      watching_(new ReplayWatching(*this, game_, sounds_)) {
   setWindowTitle(kWindowTitle);
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
@@ -54,6 +55,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showLiveFigures();
   wireViewMenu();
   buildMenuBar(game_.menu.bar, *menuBar());
+  watching_->addMenuEntry();
   showPauseOverPlay();
 
   if (seed) random_.seed(*seed);

@@ -23,6 +23,7 @@
 #include "qt/QtDesktop.h"
 #include "dialogs/QtGameDialogs.h"
 #include "app/GameReplays.h"
+#include "app/ReplayWatching.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
 
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
   PlayArea& playArea() { return *playArea_; }
   WindowSizing& sizing() { return sizing_; }
   ModuleSounds& sounds() { return sounds_; }
+  ReplayWatching& replayWatching() { return *watching_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +96,7 @@ class MainWindow : public QMainWindow {
   PlayArea* playArea_;
   WindowSizing sizing_;
   RememberedChoices* choices_;
+  ReplayWatching* watching_;
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
   bool soundsQueued_ = false;

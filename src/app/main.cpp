@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
-    "               [--verify FILE] [Qt options]\n"
+    "               [--verify FILE] [--replay FILE] [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "             play the recorded game in FILE again without a window and\n"
     "             check its stage and score: exit 0 when they match, 1 when\n"
     "             they differ, 2 when the file cannot be read\n"
+    "  --replay FILE\n"
+    "             watch the recorded game in FILE in the window\n"
     "  --data-folder\n"
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
     corvane::reportFirstPaintIfAsked(window);
     window.showAtStart();
+    if (!line.replayFile.empty()) window.replayWatching().watch(QString::fromLocal8Bit(line.replayFile.c_str()));
     return application.exec();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "corvane: %s\n", error.what());
