@@ -94,8 +94,13 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
     line.error = parser.errorText().toStdString();
     return line;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    line.error = "unexpected argument \"" + parser.positionalArguments().constFirst().toStdString() + "\"";
+  // The file manager hands over a replay file as it is, without --replay.
+  QStringList leftOver = parser.positionalArguments();
+  if (leftOver.size() == 1 && leftOver.front().endsWith(QStringLiteral(".corvane-replay"))) {
+    line.replayFile = leftOver.takeFirst().toLocal8Bit().toStdString();
+  }
+  if (!leftOver.isEmpty()) {
+    line.error = "unexpected argument \"" + leftOver.constFirst().toStdString() + "\"";
     return line;
   }
   line.showHelp = parser.isSet(kHelp);
