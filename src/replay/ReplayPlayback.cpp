@@ -41,8 +41,9 @@ bool ReplayPlayback::playNext() {
   return true;
 }
 
+// The fresh game is made while the old one still stands, so that whoever
+// shows the old one can let go of it for the new one.
 void ReplayPlayback::restart() {
-  player_.reset();
   player_ = makePlayer_();
   positionMs_ = 0;
 }
