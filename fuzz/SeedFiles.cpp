@@ -1,6 +1,6 @@
 // Writes a small seed corpus for the fuzzers into the directory given:
 // stage/ holds the built-in table as "Stage.dat" and a short file, words/ a
-// few word files, score/ a few score files.
+// few word files, score/ a few score files, replay/ a few replays.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 
 #include "data/ScoreTable.h"
 #include "data/StageTable.h"
+#include "replay/ReplayFile.h"
 #include "toolkit/Rounding.h"
 
 namespace {
@@ -68,6 +69,33 @@ void writeScoreSeeds(const std::filesystem::path& directory) {
   writeSeed(directory / "bad-line.dat", "Ann\r\nx1\r\n500\r\nBob\n2\n40\n");
 }
 
+// Replays without their CRC: the fuzzer adds it (and also reads without it).
+void writeReplaySeed(const std::filesystem::path& file, const corvane::Replay& replay) {
+  const std::string bytes = corvane::replayBytes(replay);
+  writeSeed(file, bytes.substr(0, bytes.size() - 4));
+}
+
+void writeReplaySeeds(const std::filesystem::path& directory) {
+  corvane::Replay replay;
+  replay.seed = 12345;
+  replay.playerName = "Ann";
+  replay.finalStage = 2;
+  replay.finalScore = 1200;
+  replay.events = {{corvane::GameEvent::DropTick, 50, 0},   {corvane::GameEvent::ProduceTick, 60, 0},
+                   {corvane::GameEvent::Key, 75, U'\u00E9'}, {corvane::GameEvent::Pause, 90, 0},
+                   {corvane::GameEvent::Resume, 3000, 0},   {corvane::GameEvent::CloseGame, 3100, 0}};
+  writeReplaySeed(directory / "built-in.replay", replay);
+  corvane::StageTable table;
+  corvane::fillBuiltInStages(table);
+  table.stageCount = 2;
+  replay.stageFile = stageFileBytes(table);
+  replay.builtInWords = false;
+  replay.words = {"apple", "d\xE9j\xE0", "zebra"};
+  replay.settings.wordOrigin = corvane::WordOrigin::RandomStrings;
+  replay.settings.level = corvane::Level::Qel;
+  writeReplaySeed(directory / "own-files.replay", replay);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +106,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path corpus = argv[1];
   writeStageSeeds(corpus / "stage");
   writeWordSeeds(corpus / "words");
+  writeReplaySeeds(corpus / "replay");
   writeScoreSeeds(corpus / "score");
   return 0;
 }

@@ -12,7 +12,7 @@ build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVANE_BUILD_FUZZERS=ON -DCORVANE_BUILD_UI=OFF -DCORVANE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 \
-  --target stage_file_fuzzer word_file_fuzzer score_file_fuzzer fuzz_seed_files
+  --target stage_file_fuzzer word_file_fuzzer score_file_fuzzer replay_file_fuzzer fuzz_seed_files
 
 corpus=$(mktemp -d "${TMPDIR:-/tmp}/corvane-fuzz-XXXXXX")
 trap 'rm -rf "$corpus"' EXIT
@@ -33,3 +33,4 @@ run() {
 run stage_file_fuzzer stage
 run word_file_fuzzer words
 run score_file_fuzzer score
+run replay_file_fuzzer replay

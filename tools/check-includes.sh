@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes between the source folders run one way:
-#   app -> dialogs -> view -> qt -> engine and below; dialogs -> history ->
-#   engine; app -> audio -> toolkit;
+#   app -> dialogs -> view -> qt -> engine and below; app -> audio -> toolkit;
+#   app and dialogs -> history, replay -> engine and below;
 # and that nothing on the engine's side includes Qt. Prints every include
 # that breaks the order and exits 1 when there is one.
 set -euo pipefail
@@ -9,9 +9,10 @@ cd "$(dirname "$0")/../src"
 
 below_engine="engine field data toolkit sounds"
 declare -A allowed=(
-  [app]="app dialogs view qt history audio $below_engine"
-  [dialogs]="dialogs view qt history $below_engine"
+  [app]="app dialogs view qt audio history replay $below_engine"
+  [dialogs]="dialogs view qt history replay $below_engine"
   [history]="history $below_engine"
+  [replay]="replay $below_engine"
   [view]="view qt $below_engine"
   [qt]="qt $below_engine"
   [audio]="audio toolkit sounds"
@@ -21,7 +22,7 @@ declare -A allowed=(
   [toolkit]="toolkit"
   [sounds]="sounds toolkit"
 )
-qt_free="engine field data toolkit"
+qt_free="replay engine field data toolkit"
 
 broken=0
 for folder in "${!allowed[@]}"; do

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  zlib1g-dev libssl-dev
   qt6-base-dev libgl-dev
   qt6-multimedia-dev libqt6multimedia6
   libqt6sql6-sqlite

@@ -34,6 +34,8 @@ const QCommandLineOption kDataFolder(QStringLiteral("data-folder"));
 const QCommandLineOption kZoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
 const QCommandLineOption kExportHistory(QStringLiteral("export-history"), QString(), QStringLiteral("FOLDER"));
+const QCommandLineOption kVerify(QStringLiteral("verify"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kReplay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
 
 // Digits only: no sign, no blanks, nothing after the number.
 template <typename Number>
@@ -48,7 +50,8 @@ std::optional<Number> parseNumber(std::string_view text) {
 void addOptions(QCommandLineParser& parser) {
   // Qt's options start with one dash, ours with two; both are long names.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kExportHistory}) parser.addOption(option);
+  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kExportHistory, kVerify, kReplay})
+    parser.addOption(option);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -93,8 +96,13 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
     line.error = parser.errorText().toStdString();
     return line;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    line.error = "unexpected argument \"" + parser.positionalArguments().constFirst().toStdString() + "\"";
+  // The file manager hands over a replay file as it is, without --replay.
+  QStringList leftOver = parser.positionalArguments();
+  if (leftOver.size() == 1 && leftOver.front().endsWith(QStringLiteral(".corvane-replay"))) {
+    line.replayFile = leftOver.takeFirst().toLocal8Bit().toStdString();
+  }
+  if (!leftOver.isEmpty()) {
+    line.error = "unexpected argument \"" + leftOver.constFirst().toStdString() + "\"";
     return line;
   }
   line.showHelp = parser.isSet(kHelp);
@@ -107,6 +115,9 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
     line.exportHistoryFolder = parser.values(kExportHistory).constLast().toStdString();
     if (line.exportHistoryFolder->empty()) fail(line, "--export-history takes a folder");
   }
+  // A file name is the local 8-bit form the file system takes.
+  if (parser.isSet(kVerify)) line.verifyFile = parser.value(kVerify).toLocal8Bit().toStdString();
+  if (parser.isSet(kReplay)) line.replayFile = parser.value(kReplay).toLocal8Bit().toStdString();
   return line;
 }
 

@@ -21,6 +21,10 @@ struct CommandLine {
   bool useDataFolder = false;
   // Write the history of games as CSV into this folder, with no window.
   std::optional<std::string> exportHistoryFolder;
+  // A replay file to check without a window.
+  std::string verifyFile;
+  // A replay file to watch once the window is up.
+  std::string replayFile;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

@@ -31,10 +31,12 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
       desktop_(*this),
       dialogs_(*this),
       game_(field_, desktop_, dialogs_, sounds_, random_),
+      replays_(game_, [this] { return keyClock_.elapsed(); }),
       fieldModel_(game_),
       playArea_(new PlayArea(field_.image(), fieldModel_, this)),
       sizing_(*this, *playArea_, game_.menu),
-      choices_(new RememberedChoices(game_, sounds_, preferences_, this)) {
+      choices_(new RememberedChoices(game_, sounds_, preferences_, this)),
+      watching_(new ReplayWatching(*this, game_, sounds_)) {
   setWindowTitle(kWindowTitle);
   setAttribute(Qt::WA_InputMethodEnabled);
   setFocusPolicy(Qt::StrongFocus);
@@ -53,6 +55,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showLiveFigures();
   wireViewMenu();
   buildMenuBar(game_.menu.bar, *menuBar());
+  watching_->addMenuEntry();
   showPauseOverPlay();
 
   if (seed) random_.seed(*seed);
@@ -261,7 +264,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::keepHistory() {
   history_.onProblem = [this](const QString& problem) { desktop_.showWarning(problem); };
-  game_.flow.setRecorder(&history_);
+  game_.flow.setHistory(&history_);
   dialogs_.attachHistory(history_);
 }
 

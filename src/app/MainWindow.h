@@ -23,6 +23,8 @@
 #include "qt/QtDesktop.h"
 #include "dialogs/QtGameDialogs.h"
 #include "history/HistoryDatabase.h"
+#include "app/GameReplays.h"
+#include "app/ReplayWatching.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
 
@@ -53,6 +55,7 @@ class MainWindow : public QMainWindow {
   WindowSizing& sizing() { return sizing_; }
   ModuleSounds& sounds() { return sounds_; }
   HistoryDatabase& history() { return history_; }
+  ReplayWatching& replayWatching() { return *watching_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -93,10 +96,12 @@ class MainWindow : public QMainWindow {
   Game game_;
   // Every finished game; opened once the first picture is on the screen.
   HistoryDatabase history_{HistoryDatabase::defaultPath()};
+  GameReplays replays_;
   GameFieldModel fieldModel_;
   PlayArea* playArea_;
   WindowSizing sizing_;
   RememberedChoices* choices_;
+  ReplayWatching* watching_;
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
   bool soundsQueued_ = false;

@@ -11,12 +11,15 @@
 #include "app/MainWindow.h"
 #include "history/HistoryDatabase.h"
 #include "history/HistoryExport.h"
+#include "replay/ReplayCheck.h"
+#include "replay/ReplayFile.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
-    "               [--export-history FOLDER] [Qt options]\n"
+    "               [--export-history FOLDER] [--verify FILE] [--replay FILE]\n"
+    "               [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -29,6 +32,12 @@ constexpr const char* kUsage =
     "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
     "             so the same seed brings the same game; without it the time\n"
     "             of day seeds it\n"
+    "  --verify FILE\n"
+    "             play the recorded game in FILE again without a window and\n"
+    "             check its stage and score: exit 0 when they match, 1 when\n"
+    "             they differ, 2 when the file cannot be read\n"
+    "  --replay FILE\n"
+    "             watch the recorded game in FILE in the window\n"
     "  --data-folder\n"
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
@@ -43,6 +52,22 @@ constexpr const char* kUsage =
 
 // Exit code of a command line that cannot be used, as usual for a misuse.
 constexpr int kUsageError = 2;
+// Exit codes of --verify.
+constexpr int kReplayDiffers = 1;
+constexpr int kReplayUnreadable = 2;
+
+// Plays the file's game again without a window, and says whether it ends
+// as recorded.
+int verifyReplay(const std::string& file) {
+  const corvane::ReplayReading reading = corvane::readReplayFile(file);
+  if (!reading.replay) {
+    std::fprintf(stderr, "corvane: %s: %s\n", file.c_str(), reading.problem.c_str());
+    return kReplayUnreadable;
+  }
+  const corvane::ReplayCheck check = corvane::checkReplay(*reading.replay);
+  std::printf("%s\n", check.report.c_str());
+  return check.matches ? 0 : kReplayDiffers;
+}
 
 // The answers that need no window, so they work without a display.
 std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
@@ -58,6 +83,7 @@ std::optional<int> answerWithoutWindow(const corvane::CommandLine& line) {
     std::fprintf(stderr, "corvane: %s\nTry 'corvane --help' for the options.\n", line.error.c_str());
     return kUsageError;
   }
+  if (!line.verifyFile.empty()) return verifyReplay(line.verifyFile);
   return std::nullopt;
 }
 
@@ -100,6 +126,7 @@ int main(int argc, char** argv) {
     if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
     corvane::reportFirstPaintIfAsked(window);
     window.showAtStart();
+    if (!line.replayFile.empty()) window.replayWatching().watch(QString::fromLocal8Bit(line.replayFile.c_str()));
     return application.exec();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "corvane: %s\n", error.what());

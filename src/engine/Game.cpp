@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/GameDialogs.h"
+#include "toolkit/Cp1252.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/RandomSource.h"
 
@@ -24,6 +25,7 @@ Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds
       random_(random) {
   wireMenu();
   wireTimers();
+  wireRecording();
 }
 
 void Game::startUp() {
@@ -37,6 +39,7 @@ void Game::startUp() {
 
 void Game::keyTyped(char key, std::int64_t atMs) {
   if (pause.isActive()) return;
+  if (recorder_ && state.playing) recorder_->typed(cp1252ToUnicode(static_cast<unsigned char>(key)), atMs);
   guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }
 
@@ -54,7 +57,10 @@ void Game::wireMenu() {
   };
   handle(menu.newGame, [this] { flow.newGame(); });
   handle(menu.scoreList, [this] { flow.showScoreList(); });
-  handle(menu.closeGame, [this] { flow.closeGame(); });
+  handle(menu.closeGame, [this] {
+    record(GameEvent::CloseGame);
+    flow.closeGame();
+  });
   handle(menu.pause, [this] { pause.toggle(); });
   handle(menu.statistics, [this] { showStatistics(); });
   handle(menu.progress, [this] { dialogs_.showProgress(state.playerName); });
@@ -72,8 +78,33 @@ void Game::wireMenu() {
 }
 
 void Game::wireTimers() {
-  produceTimer.setHandler([this] { guarded([this] { producer.produceTick(); }); });
-  dropTimer.setHandler([this] { guarded([this] { mover.dropTick(); }); });
+  produceTimer.setHandler([this] {
+    record(GameEvent::ProduceTick);
+    guarded([this] { producer.produceTick(); });
+  });
+  dropTimer.setHandler([this] {
+    record(GameEvent::DropTick);
+    guarded([this] { mover.dropTick(); });
+  });
+}
+
+// Each game draws from a seed of its own, whether or not it is recorded, so
+// that a recorded game needs nothing of the games before it.
+void Game::wireRecording() {
+  flow.gameStarting = [this] {
+    const std::uint64_t seed = random_.startGameDraws();
+    if (recorder_) {
+      recorder_->gameStarted({seed, settings, state.currentStage, state.playerName, state.stages, state.words});
+    }
+  };
+  flow.gameEnding = [this](std::uint16_t stage, std::uint32_t score) {
+    if (recorder_) recorder_->gameEnded(stage, score);
+  };
+  pause.switched = [this](bool paused) { record(paused ? GameEvent::Pause : GameEvent::Resume); };
+}
+
+void Game::record(GameEvent event) {
+  if (recorder_ && state.playing) recorder_->happened(event);
 }
 
 void Game::showHelp() {

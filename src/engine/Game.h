@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/GameFlow.h"
+#include "engine/GameRecorder.h"
 #include "engine/GameSettings.h"
 #include "engine/GameState.h"
 #include "engine/HighScores.h"
@@ -24,6 +25,7 @@ namespace corvane {
 class Canvas;
 class Desktop;
 class GameDialogs;
+class GameRecorder;
 class RandomSource;
 class Sounds;
 
@@ -48,6 +50,9 @@ class Game {
   // A typed character in the game's code page, typed at atMs on a steady
   // clock; a paused game ignores it.
   void keyTyped(char key, std::int64_t atMs);
+  // From now on every game is told to the recorder, from its start to its
+  // end, with every event that changes it.
+  void setRecorder(GameRecorder& recorder) { recorder_ = &recorder; }
 
   GameState state;
   GameSettings settings;
@@ -72,12 +77,15 @@ class Game {
   void guarded(const std::function<void()>& handler);
   void wireMenu();
   void wireTimers();
+  void wireRecording();
+  void record(GameEvent event);
   void showHelp();
   void showStatistics();
 
   Desktop& desktop_;
   GameDialogs& dialogs_;
   RandomSource& random_;
+  GameRecorder* recorder_ = nullptr;
 };
 
 }  // namespace corvane

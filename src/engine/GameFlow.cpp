@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/GameDialogs.h"
-#include "engine/GameRecorder.h"
+#include "engine/GameHistory.h"
 #include "engine/GameState.h"
 #include "engine/HighScores.h"
 #include "engine/MainMenu.h"
@@ -75,6 +75,7 @@ GameFlow::GameFlow(GameState& state, MainMenu& menu, StatusLabels& labels, Timer
       pause_(pause),
       stageSelection_(stageSelection) {
   wallClockMs = systemClockMs;
+  loadStages = [](StageTable& stages) { return loadStageTable(kStageFile, stages); };
 }
 
 // A start stage remembered from an earlier run is selected before start-up;
@@ -118,7 +119,7 @@ void GameFlow::redrawField() {
 }
 
 void GameFlow::readStageTable() {
-  if (!loadStageTable(kStageFile, state_.stages)) desktop_.showMessage("Error at LoadStageInformation!");
+  if (!loadStages(state_.stages)) desktop_.showMessage("Error at LoadStageInformation!");
 }
 
 void GameFlow::showScoreList() {
@@ -156,6 +157,7 @@ void GameFlow::newGame() {
   if (state_.currentStage > state_.stages.stageCount) state_.currentStage = state_.stages.stageCount;
   gameStartedAtMs_ = wallClockMs();
   gameStartStage_ = state_.currentStage;
+  if (gameStarting) gameStarting();
   startStage(state_.currentStage);
 }
 
@@ -232,6 +234,7 @@ void GameFlow::gameOver(GameEnding ending) {
   sounds_.play(SoundEffect::GameOver);
   // Saved before any box is up, so a logout or a kill meanwhile loses
   // nothing; a failure is told once the score list has been seen.
+  if (gameEnding) gameEnding(state_.currentStage, state_.score);
   const ScoreEntry result{state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score};
   const auto saveFailure = highScores_.enter(result);
   recordGame(ending);
@@ -252,7 +255,7 @@ void GameFlow::gameOver(GameEnding ending) {
 }
 
 void GameFlow::recordGame(GameEnding ending) {
-  if (recorder_ == nullptr) return;
+  if (history_ == nullptr) return;
   GameRecord game;
   game.playerName = utf8FromCp1252(state_.playerName);
   game.startedAtMs = gameStartedAtMs_;
@@ -265,7 +268,7 @@ void GameFlow::recordGame(GameEnding ending) {
   game.wordSource = words_.sourceName();
   game.level = words_.levelName();
   game.keys = statistics_.keys().keys();
-  recorder_->record(game);
+  history_->record(game);
 }
 
 void GameFlow::applySelectedStage() { state_.currentStage = static_cast<std::uint16_t>(stageSelection_.startStage()); }

@@ -11,7 +11,7 @@ namespace corvane {
 class Canvas;
 class Desktop;
 class GameDialogs;
-class GameRecorder;
+class GameHistory;
 class HighScores;
 class Pause;
 class Sounds;
@@ -21,6 +21,7 @@ class TypingStatistics;
 class WordSource;
 struct GameState;
 struct MainMenu;
+struct StageTable;
 struct StatusLabels;
 
 // A name as the game keeps it: one line of at most ten characters (a line
@@ -50,7 +51,7 @@ class GameFlow {
   void finishStage();
   void gameOver(GameEnding ending);
   // Who hears of every finished game; nobody until it is set.
-  void setRecorder(GameRecorder* recorder) { recorder_ = recorder; }
+  void setHistory(GameHistory* history) { history_ = history; }
   // The stage selection dialog's OK: its start stage becomes the current
   // stage.
   void applySelectedStage();
@@ -66,6 +67,14 @@ class GameFlow {
 
   // The time of day in milliseconds since 1970, UTC; a test may fix it.
   std::function<std::int64_t()> wallClockMs;
+  // Fills the stage table at New Game from Stage.dat, or the built-in table;
+  // false when the file cannot be used. A game played again puts the table
+  // it was played with here.
+  std::function<bool(StageTable&)> loadStages;
+  // Told when a game has its name, table and start stage and before its
+  // first stage starts, and when it is over, with its final stage and score.
+  std::function<void()> gameStarting;
+  std::function<void(std::uint16_t stage, std::uint32_t score)> gameEnding;
 
  private:
   void startStage(std::uint16_t stage);
@@ -88,7 +97,7 @@ class GameFlow {
   TypingStatistics& statistics_;
   Pause& pause_;
   const StageSelection& stageSelection_;
-  GameRecorder* recorder_ = nullptr;
+  GameHistory* history_ = nullptr;
   std::int64_t gameStartedAtMs_ = 0;
   std::uint16_t gameStartStage_ = 0;
 };

@@ -17,6 +17,7 @@ struct GameSettings {
   Level level = Level::Professional;
 
   bool randomStrings() const { return wordOrigin == WordOrigin::RandomStrings; }
+  bool operator==(const GameSettings&) const = default;
 };
 
 }  // namespace corvane

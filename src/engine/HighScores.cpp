@@ -53,6 +53,7 @@ void HighScores::refresh() {
 }
 
 std::optional<std::string> HighScores::enter(const ScoreEntry& result) {
+  if (!entering_) return std::nullopt;
   insertScore(table_, result.name, result.stage, result.score);
   unsaved_.push_back(result);
   return save();

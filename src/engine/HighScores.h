@@ -30,6 +30,9 @@ class HighScores {
   std::optional<std::string> enter(const ScoreEntry& result);
   // Saves the unsaved results; the message for the player when that failed.
   std::optional<std::string> save();
+  // A game played again from its record enters nothing: its result was
+  // entered when it was played.
+  void stopEntering() { entering_ = false; }
 
   const ScoreTable& table() const { return table_; }
 
@@ -38,6 +41,7 @@ class HighScores {
   std::filesystem::path file_;
   ScoreTable table_;
   std::vector<ScoreEntry> unsaved_;
+  bool entering_ = true;
 };
 
 }  // namespace corvane

@@ -33,9 +33,11 @@ void Pause::begin() {
   dropTimer_.setEnabled(false);
   pauseItem_.setChecked(true);
   statistics_.stopWordClock();
+  if (switched) switched(true);
 }
 
 void Pause::resume() {
+  if (switched) switched(false);
   end();
   produceTimer_.setEnabled(producingBefore_);
   dropTimer_.setEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace corvane {
 
 class MenuItem;
@@ -25,6 +27,9 @@ class Pause {
   void resume();
   // The game ended: the pause is over, and the timers stay off.
   void end();
+
+  // Told when a running stage pauses (true) and when it goes on (false).
+  std::function<void(bool paused)> switched;
 
  private:
   const GameState& state_;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/GameRecorder.h"
+#include "engine/GameHistory.h"
 #include "history/HistorySchema.h"
 
 namespace corvane {
@@ -16,7 +16,7 @@ namespace corvane {
 // the file: it is in WAL mode and waits for the other's write. When the
 // file cannot be used the game plays on unrecorded, and the player is told
 // once what and where.
-class HistoryDatabase : public GameRecorder {
+class HistoryDatabase : public GameHistory {
  public:
   enum class Status { NotOpen, Ready, ReadOnly, NewerFile, Unusable };
 

@@ -15,6 +15,12 @@ void Random::seedFromClock() {
   engine_.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
+std::uint64_t Random::startGameDraws() {
+  const std::uint64_t gameSeed = engine_();
+  engine_.seed(gameSeed);
+  return gameSeed;
+}
+
 std::uint32_t Random::below(std::uint32_t n) {
   if (n == 0) return 0;
   // Multiply-shift maps 64 random bits onto 0 .. n - 1 without modulo bias

@@ -19,6 +19,9 @@ class Random : public RandomSource {
   void seed(std::uint64_t seed);
   // Seeds from the time of day, unless a fixed seed was given.
   void seedFromClock() override;
+  // The game's seed is the generator's next draw, so a fixed seed still
+  // brings the same games one after another.
+  std::uint64_t startGameDraws() override;
 
   // random(n): uniform in 0 .. n - 1; 0 when n is 0.
   std::uint32_t below(std::uint32_t n) override;

@@ -18,6 +18,10 @@ class RandomSource {
   // Seeds from the time of day; a source that was given its draws or a
   // fixed seed keeps them.
   virtual void seedFromClock() = 0;
+  // A game's draws start afresh from a seed of their own, so that the game
+  // can be played again from that seed alone; returns it. A source that
+  // hands out given draws keeps them and returns 0.
+  virtual std::uint64_t startGameDraws() = 0;
 };
 
 }  // namespace corvane

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/GameRecorder.h"
+#include "engine/GameHistory.h"
 #include "field/Ground.h"
 
 namespace corvane::testing {
 namespace {
 
-struct RecordingRecorder : GameRecorder {
+struct RecordingHistory : GameHistory {
   void record(const GameRecord& game) override { games.push_back(game); }
   std::vector<GameRecord> games;
 };
@@ -21,11 +21,11 @@ struct RecordingRecorder : GameRecorder {
 class GameRecording : public GameFixture {
  protected:
   GameRecording() {
-    game.flow.setRecorder(&recorder);
+    game.flow.setHistory(&recorder);
     game.flow.wallClockMs = [this] { return clockMs; };
   }
 
-  RecordingRecorder recorder;
+  RecordingHistory recorder;
   // 14 November 2023, 22:13:20 UTC.
   std::int64_t clockMs = 1'700'000'000'000;
 };

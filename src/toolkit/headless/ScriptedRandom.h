@@ -25,6 +25,7 @@ class ScriptedRandom : public RandomSource {
   double real() override;
   // A script needs no seed.
   void seedFromClock() override {}
+  std::uint64_t startGameDraws() override { return 0; }
 
   // True when every queued draw was taken.
   bool usedUp() const { return queue_.empty(); }

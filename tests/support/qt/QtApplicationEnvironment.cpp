@@ -1,8 +1,8 @@
 // Every window test runs inside one QApplication on the offscreen platform,
 // so the suite needs no display. Its screen is 3840 x 2160, with room for
-// every zoom; the player's settings and data (the history of games) live in
-// folders of the suite's own,
-// and every test starts with a player who has chosen nothing yet.
+// every zoom; the player's settings and data (the history and the replays
+// of the games the tests play) live in folders of the suite's own, and every
+// test starts with a player who has chosen nothing yet.
 #include <gtest/gtest.h>
 
 #include <QApplication>

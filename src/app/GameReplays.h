@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "replay/ReplayRecorder.h"
+
+namespace corvane {
+
+class Game;
+
+// Records every game the window plays and keeps it, once it ends, as a
+// replay file in the replays folder beside the player's data, which keeps
+// the latest games and each player's best.
+class GameReplays {
+ public:
+  // The clock is the one the window stamps typed keys with.
+  GameReplays(Game& game, ReplayRecorder::Clock clock);
+
+  // replays/ in the application's data folder.
+  static QString folder();
+
+ private:
+  void keep(const Replay& replay);
+
+  ReplayRecorder recorder_;
+};
+
+}  // namespace corvane

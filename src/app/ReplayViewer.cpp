@@ -1,0 +1,101 @@
+#include "app/ReplayViewer.h"
+
+#include <QShortcut>
+
+#include "field/FieldColors.h"
+#include "qt/LabelBinding.h"
+
+namespace corvane {
+
+namespace {
+
+// About the screen's refresh: the recorded events come 50 ms apart or more.
+constexpr int kFrameMs = 16;
+
+}  // namespace
+
+ReplayViewer::ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, QWidget* parent)
+    : QWidget(parent),
+      replay_(std::move(replay)),
+      fieldSize_(fieldSize),
+      speakers_(speakers),
+      field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
+      layout_(new QVBoxLayout(this)),
+      controls_(new ReplayControls(replay_.lengthMs(), this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  layout_->addWidget(controls_);
+  // The field is shown drawn from the game's state: the classic picture is
+  // not drawn.
+  field_.setSuspended(true);
+  playback_ = std::make_unique<ReplayPlayback>(replay_, [this] { return makePlayer(); });
+  wireControls();
+  // Escape ends the watching wherever the focus is in the viewer.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] {
+    if (ended) ended();
+  });
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(&frames_, &QTimer::timeout, this, &ReplayViewer::advance);
+  frames_.start(kFrameMs);
+  clock_.start();
+}
+
+std::unique_ptr<ReplayPlayer> ReplayViewer::makePlayer() {
+  auto player = std::make_unique<ReplayPlayer>(replay_, field_, speakers_);
+  showGame(player->game());
+  return player;
+}
+
+// Each game played again gets a play area of its own, bound to its labels.
+void ReplayViewer::showGame(Game& game) {
+  auto model = std::make_unique<GameFieldModel>(game);
+  auto* area = new PlayArea(field_.image(), *model, this);
+  area->setMinimumSize(fieldSize_);
+  for (SlotLabel* label : bindStatusLabels(game.status, *area)) area->addStripLabel(*label);
+  if (area_) {
+    layout_->replaceWidget(area_, area);
+    delete area_;
+  } else {
+    layout_->insertWidget(0, area, 1);
+  }
+  area_ = area;
+  model_ = std::move(model);
+}
+
+void ReplayViewer::wireControls() {
+  playback_->ticked = [this] { area_->smoothView().ticked(); };
+  playback_->fastForwarding = [this](bool fast) { speakers_.setSilent(fast); };
+  controls_->pauseChosen = [this](bool paused) {
+    playback_->setPaused(paused);
+    showPlayback();
+  };
+  controls_->stepChosen = [this] {
+    playback_->stepTick();
+    showPlayback();
+  };
+  controls_->speedChosen = [this](int speed) { playback_->setSpeed(speed); };
+  controls_->jumpChosen = [this](std::int64_t atMs) {
+    playback_->jumpTo(atMs);
+    showPlayback();
+  };
+}
+
+void ReplayViewer::advance() {
+  playback_->advance(clock_.restart());
+  showPlayback();
+}
+
+void ReplayViewer::showPlayback() {
+  const Game& game = playback_->player().game();
+  SmoothFieldView& view = area_->smoothView();
+  view.setMoving(!playback_->paused() && !playback_->finished() && game.dropTimer.enabled());
+  view.refresh();
+  area_->setPaused(game.pause.isActive());
+  controls_->showPosition(playback_->position(), playback_->paused());
+}
+
+// Keys reach no game while one is watched.
+void ReplayViewer::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+}  // namespace corvane
