@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libicu-dev
   desktop-file-utils appstream
 )
 

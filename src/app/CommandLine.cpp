@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <unistd.h>
+
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -33,6 +35,7 @@ const QCommandLineOption kVersion(QStringLiteral("version"));
 const QCommandLineOption kDataFolder(QStringLiteral("data-folder"));
 const QCommandLineOption kZoom(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
 const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+const QCommandLineOption kWords(QStringLiteral("words"), QString(), QStringLiteral("FILE"));
 
 // Digits only: no sign, no blanks, nothing after the number.
 template <typename Number>
@@ -47,7 +50,7 @@ std::optional<Number> parseNumber(std::string_view text) {
 void addOptions(QCommandLineParser& parser) {
   // Qt's options start with one dash, ours with two; both are long names.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed}) parser.addOption(option);
+  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kWords}) parser.addOption(option);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -79,6 +82,19 @@ void readZoom(const QCommandLineParser& parser, CommandLine& line) {
   }
 }
 
+// A file the game cannot read is refused here, where the player typed it.
+void readWords(const QCommandLineParser& parser, CommandLine& line) {
+  for (const QString& written : parser.values(kWords)) {
+    const std::filesystem::path path = written.toStdString();
+    std::error_code error;
+    line.words = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0) {
+      line.words.reset();
+      fail(line, "--words takes a word file to read, and \"" + written.toStdString() + "\" is none");
+    }
+  }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
@@ -102,6 +118,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   // In the order the options are listed in --help.
   readZoom(parser, line);
   readSeed(parser, line);
+  readWords(parser, line);
   return line;
 }
 

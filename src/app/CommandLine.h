@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,9 @@ struct CommandLine {
   std::optional<int> zoom;
   // Work in the player's own data folder instead of the current directory.
   bool useDataFolder = false;
+  // A word file for this run only, made absolute before the game changes
+  // folder.
+  std::optional<std::filesystem::path> words;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

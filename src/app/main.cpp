@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder] [Qt options]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--words FILE] [--data-folder]\n"
+    "               [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
     "away the ground. It reads 01.txt, Stage.dat and score.dat from the\n"
     "current directory and keeps the high scores in score.dat.\n"
@@ -25,6 +26,9 @@ constexpr const char* kUsage =
     "  --seed N   start the random generator from N (0 to 18446744073709551615),\n"
     "             so the same seed brings the same game; without it the time\n"
     "             of day seeds it\n"
+    "  --words FILE\n"
+    "             play the words of FILE (one word a line, in any alphabet) for\n"
+    "             this run, whatever list Settings > Words > Word list chose\n"
     "  --data-folder\n"
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
     const QString folderProblem = line.useDataFolder ? enterDataFolder() : QString();
-    corvane::MainWindow window(line.zoom, line.seed);
+    corvane::MainWindow window(line.zoom, line.seed, line.words);
     if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
     corvane::reportFirstPaintIfAsked(window);
     window.showAtStart();

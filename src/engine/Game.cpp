@@ -35,7 +35,18 @@ void Game::startUp() {
   flow.startUp();
 }
 
-void Game::keyTyped(char key, std::int64_t atMs) {
+void Game::chooseWordList(const WordListChoice& choice) {
+  guarded([this, &choice] {
+    wordSource.choose(choice);
+    if (wordSource.load()) {
+      settingsMenu.acceptWordList();
+    } else {
+      settingsMenu.refuseWordList();
+    }
+  });
+}
+
+void Game::keyTyped(char32_t key, std::int64_t atMs) {
   if (pause.isActive()) return;
   guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }

@@ -38,6 +38,9 @@ TEST(NamePrompt, OffersTheLastNameSelected) {
   EXPECT_EQ(name, "Ann") << "Enter keeps it";
   EXPECT_EQ(answerPrompt(desktop, owner, name, "Bob"), "Ann");
   EXPECT_EQ(name, "Bob") << "typing replaces it";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, QString::fromUtf8("Ярослава")), "Bob");
+  EXPECT_EQ(name, "Ярослава") << "a name in any alphabet";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, QString()), "Ярослава");
 }
 
 }  // namespace
