@@ -54,9 +54,10 @@ void writeMillionLines(std::ostream& out) {
   }
 }
 
-// French, German and Polish words of every length, in UTF-8.
+// French, German and Spanish words of every length in UTF-8, all of which
+// the old code page could hold.
 void writeMillionAccentedLines(std::ostream& out) {
-  const char* stems[] = {"été", "straße", "żółw", "élève", "grüßen", "ćma", "naïveté", "Ärger"};
+  const char* stems[] = {"été", "straße", "façade", "élève", "grüßen", "señor", "naïveté", "Ärger"};
   for (int line = 0; line < kLines; ++line) out << stems[line % 8] << std::string(static_cast<std::size_t>(line % 9), 'e') << "\n";
 }
 

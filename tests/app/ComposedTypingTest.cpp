@@ -80,7 +80,7 @@ TEST_F(ComposedTyping, APolishWordIsTypedWithComposedKeys) {
   MainWindow window(1, 1);
   startGame(window);
   GameState& state = window.game().state;
-  ASSERT_EQ(state.slot(1).text.substr(state.slot(1).text.size() - 6), "ółw");
+  ASSERT_TRUE(state.slot(1).text == "żółw" || state.slot(1).text == "Żółw") << state.slot(1).text;
 
   // The producer may have given the word its capital.
   commit(window, state.slot(1).text.starts_with("Ż") ? QString::fromUtf8("Z\u0307") : QString::fromUtf8("z\u0307"));

@@ -23,7 +23,8 @@ std::string answerPrompt(QtDesktop& desktop, QWidget& owner, std::string& name, 
     auto* edit = box->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     selected = edit->selectedText();
-    if (!keys.isEmpty()) QTest::keyClicks(edit, keys);
+    // Typed as a keyboard of any layout types: the key's text, whatever the key.
+    for (const QChar key : keys) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
     QTest::keyClick(edit, Qt::Key_Return);
   });
   EXPECT_TRUE(desktop.askText("Please input your name", "The max length of the name is 10", name));
