@@ -140,17 +140,20 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
   const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  const std::u32string characters = charactersOf(text);
-  // Measured first, so that the reach covers every character of the text.
-  for (const char32_t character : characters) glyphs.pixels(character);
+  // Measured first, so that the reach covers every character of the text;
+  // read straight from the text, as the field draws hundreds of words a tick.
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) glyphs.pixels(nextCharacter(text, at));
   const QRect& reach = glyphs.reach();
-  const QRect touched(x + reach.left(), y + reach.top(), textWidth(text) - fontSize_ + reach.width(), reach.height());
+  const QRect touched(x + reach.left(), y + reach.top(), static_cast<int>(count) * fontSize_ - fontSize_ + reach.width(),
+                      reach.height());
   const bool inside = image_.rect().contains(touched);
   const int width = image_.width();
   const int height = image_.height();
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    const int cellX = x + static_cast<int>(i) * fontSize_;
-    for (const QPoint& offset : glyphs.pixels(characters[i])) {
+  std::size_t at = 0;
+  for (int cell = 0; at < text.size(); ++cell) {
+    const int cellX = x + cell * fontSize_;
+    for (const QPoint& offset : glyphs.pixels(nextCharacter(text, at))) {
       const int pixelX = cellX + offset.x();
       const int pixelY = y + offset.y();
       if (inside || (pixelX >= 0 && pixelY >= 0 && pixelX < width && pixelY < height)) {

@@ -12,16 +12,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The character at byte offset i, advancing i past it.
-char32_t nextCharacter(std::string_view text, std::size_t& i) {
-  UChar32 character = 0;
-  const auto length = static_cast<std::int32_t>(text.size());
-  auto at = static_cast<std::int32_t>(i);
-  U8_NEXT(text.data(), at, length, character);
-  i = static_cast<std::size_t>(at);
-  return character < 0 ? kReplacement : static_cast<char32_t>(character);
-}
-
 bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
@@ -29,6 +19,15 @@ bool isAscii(std::string_view text) {
 bool isPrintableAscii(char byte) { return byte >= 0x20 && byte < 0x7F; }
 
 }  // namespace
+
+char32_t nextCharacter(std::string_view text, std::size_t& offset) {
+  UChar32 character = 0;
+  const auto length = static_cast<std::int32_t>(text.size());
+  auto at = static_cast<std::int32_t>(offset);
+  U8_NEXT(text.data(), at, length, character);
+  offset = static_cast<std::size_t>(at);
+  return character < 0 ? kReplacement : static_cast<char32_t>(character);
+}
 
 std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;

@@ -12,6 +12,8 @@ namespace corvane {
 // by characters rather than bytes; a malformed byte reads as U+FFFD.
 
 std::size_t characterCount(std::string_view text);
+// The character at byte offset, moving offset past it.
+char32_t nextCharacter(std::string_view text, std::size_t& offset);
 // The first character, or 0 for an empty text.
 char32_t firstCharacter(std::string_view text);
 // The character at a character index, or 0 past the end.
