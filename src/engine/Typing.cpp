@@ -96,7 +96,7 @@ bool Typing::lockOnto(char32_t key) {
   bool locked = false;
   for (int index = state.firstLive; index < state.nextSlot; ++index) {
     const DropWord& word = state.slot(index);
-    if (!isLive(word.kind) || firstCharacter(word.text) != key) continue;
+    if (!isLive(word.kind) || word.firstCharacter != key) continue;
     const std::uint8_t priority = lockPriority(word.kind);
     if (priority <= state.targetPriority) continue;
     state.target = static_cast<std::uint16_t>(index);

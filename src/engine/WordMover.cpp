@@ -56,23 +56,24 @@ void WordMover::moveSlot(int index) {
   moveWord(word);
   drawWord(word, field_);
 
-  const auto length = static_cast<std::uint8_t>(characterCount(word.text));
+  // Counted only for a release: every word moves every tick.
+  const auto length = [&word] { return static_cast<std::uint8_t>(characterCount(word.text)); };
   const PixelPosition at = pixelPosition(word);
   if (word.kind == kRightDropper) {
     if (word.dropPoints[word.nextDrop] < at.x && word.nextDrop <= 5) {
       if (at.x < word.dropPoints[word.nextDrop + 1]) {
-        releaseFromDropper(index, at, static_cast<std::uint8_t>(length / 2), kRightDropper);
+        releaseFromDropper(index, at, static_cast<std::uint8_t>(length() / 2), kRightDropper);
       }
       ++word.nextDrop;
     }
   } else if (word.kind == kLeftDropper) {
     if (word.dropPoints[word.nextDrop] > at.x && word.nextDrop > 0) {
-      if (at.x > word.dropPoints[word.nextDrop - 1]) releaseFromDropper(index, at, length, kLeftDropper);
+      if (at.x > word.dropPoints[word.nextDrop - 1]) releaseFromDropper(index, at, length(), kLeftDropper);
       --word.nextDrop;
     }
   } else if (word.kind == kRiser) {
     if (word.dropPoints[word.nextDrop] > at.y && word.nextDrop > 0) {
-      launchFromRiser(index, at, static_cast<std::uint8_t>(roundHalfEven(length * 0.8)));
+      launchFromRiser(index, at, static_cast<std::uint8_t>(roundHalfEven(length() * 0.8)));
       --word.nextDrop;
     }
   }

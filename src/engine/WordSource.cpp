@@ -156,8 +156,7 @@ std::string WordSource::listWord() {
 
 bool WordSource::firstCharacterTaken(char32_t first) const {
   for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
-    const std::string& text = state_.slot(index).text;
-    if (!text.empty() && firstCharacter(text) == first) return true;
+    if (state_.slot(index).firstCharacter == first) return true;
   }
   return false;
 }

@@ -57,6 +57,7 @@ void initWord(DropWord& word, std::uint16_t x, std::uint16_t y, const std::strin
   word.speed = speed;
   word.kind = kind;
   word.text = text;
+  word.firstCharacter = corvane::firstCharacter(text);
   if (kind == kRightDropper || kind == kLeftDropper) {
     word.nextDrop = kind == kRightDropper ? 1 : 5;
     word.dropPoints[0] = 0;

@@ -18,11 +18,14 @@ namespace corvane {
 // tick.
 class GlyphMasks {
  public:
+  // The characters measured at once: Latin-1.
+  static constexpr char32_t kFirstMeasured = 256;
+
   GlyphMasks(const QFont& font, int cellWidth, int cellHeight);
 
   // Offsets from the top-left corner of the character's cell.
   const std::vector<QPoint>& pixels(char32_t character) {
-    if (character < firstMeasured_.size()) return firstMeasured_[character];
+    if (character < kFirstMeasured) return firstMeasured_[character];
     const auto known = others_.find(character);
     if (known != others_.end()) return known->second;
     return others_.emplace(character, measure(character)).first->second;
@@ -38,7 +41,7 @@ class GlyphMasks {
   QImage sheet_;
   QPoint origin_;
   int ascent_;
-  std::array<std::vector<QPoint>, 256> firstMeasured_;
+  std::array<std::vector<QPoint>, kFirstMeasured> firstMeasured_;
   std::unordered_map<char32_t, std::vector<QPoint>> others_;
   QRect reach_;
 };

@@ -140,10 +140,13 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
   const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  // Measured first, so that the reach covers every character of the text;
-  // read straight from the text, as the field draws hundreds of words a tick.
+  // Characters beyond the first 256 are measured first, so that the reach
+  // covers every character of the text.
   std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); ++count) glyphs.pixels(nextCharacter(text, at));
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    const char32_t character = nextCharacter(text, at);
+    if (character >= GlyphMasks::kFirstMeasured) glyphs.pixels(character);
+  }
   const QRect& reach = glyphs.reach();
   const QRect touched(x + reach.left(), y + reach.top(), static_cast<int>(count) * fontSize_ - fontSize_ + reach.width(),
                       reach.height());

@@ -20,32 +20,13 @@ bool isPrintableAscii(char byte) { return byte >= 0x20 && byte < 0x7F; }
 
 }  // namespace
 
-char32_t nextCharacter(std::string_view text, std::size_t& offset) {
+char32_t nextWideCharacter(std::string_view text, std::size_t& offset) {
   UChar32 character = 0;
   const auto length = static_cast<std::int32_t>(text.size());
   auto at = static_cast<std::int32_t>(offset);
   U8_NEXT(text.data(), at, length, character);
   offset = static_cast<std::size_t>(at);
   return character < 0 ? kReplacement : static_cast<char32_t>(character);
-}
-
-std::size_t characterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-    } else {
-      nextCharacter(text, i);
-    }
-  }
-  return count;
-}
-
-char32_t firstCharacter(std::string_view text) {
-  if (text.empty()) return 0;
-  if (static_cast<unsigned char>(text[0]) < 0x80) return static_cast<char32_t>(text[0]);
-  std::size_t i = 0;
-  return nextCharacter(text, i);
 }
 
 char32_t characterAt(std::string_view text, std::size_t index) {
