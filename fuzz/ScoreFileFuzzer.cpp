@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "data/ScoreTable.h"
-#include "toolkit/TextLines.h"
 
 namespace {
 
@@ -25,11 +24,11 @@ bool sameEntries(const corvane::ScoreTable& a, const corvane::ScoreTable& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   corvane::ScoreTable read;
-  corvane::readScoreLines(corvane::splitTextLines(bytes), read);
+  corvane::readScoreLines(corvane::scoreFileLines(bytes), read);
   if (read.count > corvane::ScoreTable::kMaxEntries) std::abort();
 
   corvane::ScoreTable readBack;
-  if (corvane::readScoreLines(corvane::splitTextLines(corvane::scoreFileText(read)), readBack)) std::abort();
+  if (corvane::readScoreLines(corvane::scoreFileLines(corvane::scoreFileText(read)), readBack)) std::abort();
   if (!sameEntries(read, readBack)) std::abort();
   return 0;
 }

@@ -58,6 +58,10 @@ void writeWordSeeds(const std::filesystem::path& directory) {
   writeSeed(directory / "mixed.txt", "zone\n  \rco-author\n\rmother-in-law");
   writeSeed(directory / "long-and-nul.txt",
             std::string(49, 'x') + "\n" + std::string(50, 'y') + std::string("\nab\0cd", 6));
+  writeSeed(directory / "utf8.txt", "\xEF\xBB\xBF\xC5\xBC\xC3\xB3\xC5\x82w\ne\xCC\x81t\xC3\xA9\n\xE4\xB8\xAD\n");
+  writeSeed(directory / "utf16.txt", std::string("\xFF\xFE\x57\x04\x36\x04\n\x00\x00\xD8x\x00", 14));
+  writeSeed(directory / "cp1252.txt", "caf\xE9\n\x80\x81\nmother's\nParis\n");
+  writeSeed(directory / "mixed-encodings.txt", "\xC5\xBC\xC3\xB3\xC5\x82w\ncaf\xE9\nab\xC3");
 }
 
 void writeScoreSeeds(const std::filesystem::path& directory) {
@@ -66,6 +70,8 @@ void writeScoreSeeds(const std::filesystem::path& directory) {
   corvane::insertScore(table, " Bob ", 255, 4294967295u);
   corvane::insertScore(table, "", 0, 0);
   writeSeed(directory / "three.dat", corvane::scoreFileText(table));
+  corvane::insertScore(table, "\xD0\xAF\xD1\x80\xD0\xB8\xD0\xBD\xD0\xB0", 7, 70);
+  writeSeed(directory / "utf8.dat", corvane::scoreFileText(table));
   writeSeed(directory / "bad-line.dat", "Ann\r\nx1\r\n500\r\nBob\n2\n40\n");
 }
 

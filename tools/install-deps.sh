@@ -11,7 +11,7 @@ packages=(
   libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libicu-dev
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils
   libxtst-dev libxdamage-dev

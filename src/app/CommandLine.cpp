@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <unistd.h>
+
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -36,6 +38,7 @@ const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral
 const QCommandLineOption kExportHistory(QStringLiteral("export-history"), QString(), QStringLiteral("FOLDER"));
 const QCommandLineOption kVerify(QStringLiteral("verify"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kReplay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kWords(QStringLiteral("words"), QString(), QStringLiteral("FILE"));
 
 // Digits only: no sign, no blanks, nothing after the number.
 template <typename Number>
@@ -50,7 +53,8 @@ std::optional<Number> parseNumber(std::string_view text) {
 void addOptions(QCommandLineParser& parser) {
   // Qt's options start with one dash, ours with two; both are long names.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : {kHelp, kVersion, kDataFolder, kZoom, kSeed, kExportHistory, kVerify, kReplay})
+  for (const QCommandLineOption& option :
+       {kHelp, kVersion, kDataFolder, kZoom, kSeed, kWords, kExportHistory, kVerify, kReplay})
     parser.addOption(option);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -83,6 +87,19 @@ void readZoom(const QCommandLineParser& parser, CommandLine& line) {
   }
 }
 
+// A file the game cannot read is refused here, where the player typed it.
+void readWords(const QCommandLineParser& parser, CommandLine& line) {
+  for (const QString& written : parser.values(kWords)) {
+    const std::filesystem::path path = written.toStdString();
+    std::error_code error;
+    line.words = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::is_regular_file(path, error) || ::access(path.c_str(), R_OK) != 0) {
+      line.words.reset();
+      fail(line, "--words takes a word file to read, and \"" + written.toStdString() + "\" is none");
+    }
+  }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
@@ -111,6 +128,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
   // In the order the options are listed in --help.
   readZoom(parser, line);
   readSeed(parser, line);
+  readWords(parser, line);
   if (parser.isSet(kExportHistory)) {
     line.exportHistoryFolder = parser.values(kExportHistory).constLast().toStdString();
     if (line.exportHistoryFolder->empty()) fail(line, "--export-history takes a folder");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,9 @@ struct CommandLine {
   std::string verifyFile;
   // A replay file to watch once the window is up.
   std::string replayFile;
+  // A word file for this run only, made absolute before the game changes
+  // folder.
+  std::optional<std::filesystem::path> words;
   // Why the line cannot be used; empty when it can.
   std::string error;
 };

@@ -1,14 +1,12 @@
 #include "app/GameKeys.h"
 
-#include "toolkit/Cp1252.h"
-
 namespace corvane {
 
 namespace {
 
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+constexpr char32_t kEscape = 27;
 
 bool isControlCharacter(char32_t character) {
   return character < 0x20 || (character >= 0x7F && character < 0xA0);
@@ -30,24 +28,23 @@ bool isCommand(const QKeyEvent& event) {
 
 }  // namespace
 
-std::string gameKeysFor(const QKeyEvent& event) {
+std::u32string gameKeysFor(const QKeyEvent& event) {
   if (isCommand(event)) return {};
   switch (event.key()) {
-    case Qt::Key_Backspace: return std::string(1, kBackspace);
+    case Qt::Key_Backspace: return std::u32string(1, kBackspace);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return std::string(1, kEnter);
-    case Qt::Key_Escape: return std::string(1, kEscape);
+    case Qt::Key_Enter: return std::u32string(1, kEnter);
+    case Qt::Key_Escape: return std::u32string(1, kEscape);
     default: return gameKeysForText(event.text());
   }
 }
 
-std::string gameKeysForText(const QString& text) {
-  std::string bytes;
-  for (const char32_t character : text.toUcs4()) {
-    if (isControlCharacter(character)) continue;
-    if (const auto byte = unicodeToCp1252(character)) bytes.push_back(static_cast<char>(*byte));
+std::u32string gameKeysForText(const QString& text) {
+  std::u32string characters;
+  for (const char32_t character : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+    if (!isControlCharacter(character)) characters.push_back(character);
   }
-  return bytes;
+  return characters;
 }
 
 }  // namespace corvane

@@ -10,6 +10,8 @@
 #include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
 #include "app/GameKeys.h"
+#include "data/SystemWordLists.h"
+#include "dialogs/WordListDialog.h"
 #include "qt/LabelBinding.h"
 #include "qt/MenuBinding.h"
 #include "qt/QtText.h"
@@ -26,7 +28,8 @@ static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View 
 
 }  // namespace
 
-MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> seed)
+MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> seed,
+                       std::optional<std::filesystem::path> words)
     : field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       desktop_(*this),
       dialogs_(*this),
@@ -60,6 +63,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
 
   if (seed) random_.seed(*seed);
   choices_->restore();
+  if (words) game_.wordSource.choose({WordListOrigin::File, *words});
   // Before start-up draws: the classic picture is drawn only when it shows.
   showClassicPixels(preferences_.classicPixels());
   game_.startUp();
@@ -122,7 +126,7 @@ void MainWindow::followTheDropTimer() {
 // game runs, and between games the line is empty.
 void MainWindow::showLiveFigures() {
   const auto show = [this] {
-    playArea_->showStatusText(game_.state.playing ? fromCp1252(liveFigures(game_.statistics.total())) : QString());
+    playArea_->showStatusText(game_.state.playing ? fromGameText(liveFigures(game_.statistics.total())) : QString());
   };
   game_.statistics.onChanged(show);
   game_.menu.closeGame.onChanged(show);
@@ -156,6 +160,7 @@ void MainWindow::wireViewMenu() {
   });
   showStatusLine(preferences_.statusLine());
   menu.fullScreen.setHandler([this] { sizing_.toggleFullScreen(); });
+  menu.wordList.setHandler([this] { chooseWordList(); });
   menu.sound.setHandler([this, &menu] {
     menu.sound.setChecked(!menu.sound.checked());
     sounds_.setEnabled(menu.sound.checked());
@@ -269,7 +274,7 @@ void MainWindow::keepHistory() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const std::string keys = gameKeysFor(*event);
+  const std::u32string keys = gameKeysFor(*event);
   if (keys.empty()) {
     QMainWindow::keyPressEvent(event);
     return;
@@ -292,11 +297,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+void MainWindow::chooseWordList() {
+  WordListDialog chooser(game_.wordSource.choice(), kSystemDictionaryFolder, this);
+  if (chooser.exec() != QDialog::Accepted) return;
+  game_.chooseWordList(chooser.choice());
+  preferences_.setWordList(chooser.choice());
+}
+
 // A key may only move on the typed part, which nothing draws until the
 // next tick in the classic picture; the smooth view shows it before this
 // turn of the event loop ends, with the labels the key changed.
-void MainWindow::typeIntoGame(const std::string& keys) {
-  for (const char key : keys) game_.keyTyped(key, keyClock_.elapsed());
+void MainWindow::typeIntoGame(const std::u32string& keys) {
+  for (const char32_t key : keys) game_.keyTyped(key, keyClock_.elapsed());
   playArea_->smoothView().showTyping();
 }
 

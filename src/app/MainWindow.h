@@ -43,7 +43,9 @@ class MainWindow : public QMainWindow {
   // With a zoom the window starts at it; without, the field fits the window
   // (the classic picture starts at a zoom that suits the screen). Without
   // a seed the game's random draws start from the time of day.
-  explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt);
+  // words: a word file for this run only.
+  explicit MainWindow(std::optional<int> zoom = std::nullopt, std::optional<std::uint64_t> seed = std::nullopt,
+                      std::optional<std::filesystem::path> words = std::nullopt);
 
   // Shows the window as it starts: a window that fits the field opens as
   // large as the screen's free area allows.
@@ -75,8 +77,10 @@ class MainWindow : public QMainWindow {
   void wireViewMenu();
   void showPauseOverPlay();
   void pauseWhenTheDesktopTakesFocus();
-  void typeIntoGame(const std::string& keys);
+  void typeIntoGame(const std::u32string& keys);
   void keepHistory();
+  // Settings > Words > Word list: the chooser, and the list it gives kept.
+  void chooseWordList();
 
   void rememberWindow();
   void showClassicPixels(bool classic);

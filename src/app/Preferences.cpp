@@ -14,6 +14,8 @@ namespace {
 
 const QString kWordOrigin = QStringLiteral("words/source");
 const QString kLevel = QStringLiteral("words/level");
+const QString kWordList = QStringLiteral("words/list");
+const QString kWordListFile = QStringLiteral("words/listFile");
 const QString kStageChoice = QStringLiteral("game/startStageChoice");
 const QString kPlayerName = QStringLiteral("game/playerName");
 const QString kClassicPixels = QStringLiteral("view/classicPixels");
@@ -25,6 +27,8 @@ const QString kSound = QStringLiteral("sound/on");
 
 // Choices are kept by name, so that a hand-edited file reads plainly.
 const std::array<QString, 2> kOriginNames = {QStringLiteral("list"), QStringLiteral("random")};
+const std::array<QString, 4> kListNames = {QStringLiteral("classic"), QStringLiteral("built-in"),
+                                           QStringLiteral("dictionary"), QStringLiteral("file")};
 const std::array<QString, 4> kLevelNames = {QStringLiteral("amateur"), QStringLiteral("professional"),
                                             QStringLiteral("meniac"), QStringLiteral("qel")};
 
@@ -76,9 +80,26 @@ int Preferences::stageChoice() const {
 
 void Preferences::setStageChoice(int choice) { store(kStageChoice, choice); }
 
-std::string Preferences::playerName() const { return keptPlayerName(toCp1252(settings_.value(kPlayerName).toString())); }
+// A list named without its file reads as the classic list.
+WordListChoice Preferences::wordList() const {
+  WordListChoice choice;
+  choice.origin = choiceNamed(settings_.value(kWordList).toString(), kListNames, WordListOrigin::Classic);
+  const QString file = settings_.value(kWordListFile).toString();
+  const bool needsFile = choice.origin == WordListOrigin::Dictionary || choice.origin == WordListOrigin::File;
+  if (!needsFile) return choice;
+  if (file.isEmpty()) return {};
+  choice.path = file.toStdString();
+  return choice;
+}
 
-void Preferences::setPlayerName(const std::string& name) { store(kPlayerName, fromCp1252(name)); }
+void Preferences::setWordList(const WordListChoice& choice) {
+  store(kWordList, kListNames.at(static_cast<std::size_t>(choice.origin)));
+  store(kWordListFile, QString::fromStdString(choice.path.string()));
+}
+
+std::string Preferences::playerName() const { return keptPlayerName(toGameText(settings_.value(kPlayerName).toString())); }
+
+void Preferences::setPlayerName(const std::string& name) { store(kPlayerName, fromGameText(name)); }
 
 bool Preferences::classicPixels() const { return settings_.value(kClassicPixels, false).toBool(); }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/WordListChoice.h"
 #include "engine/GameSettings.h"
 
 namespace corvane {
@@ -29,7 +30,10 @@ class Preferences {
   // The stage selection's choice, 1 to 6.
   int stageChoice() const;
   void setStageChoice(int choice);
-  // The last player's name, in the game's code page; empty for none.
+  // The word list chosen in the chooser.
+  WordListChoice wordList() const;
+  void setWordList(const WordListChoice& choice);
+  // The last player's name; empty for none.
   std::string playerName() const;
   void setPlayerName(const std::string& name);
 

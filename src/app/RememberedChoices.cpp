@@ -8,6 +8,7 @@ RememberedChoices::RememberedChoices(Game& game, SwitchableSounds& sounds, Prefe
     : QObject(parent), game_(game), sounds_(sounds), preferences_(preferences) {}
 
 void RememberedChoices::restore() {
+  game_.wordSource.choose(preferences_.wordList());
   game_.settingsMenu.chooseWordOrigin(preferences_.wordOrigin());
   game_.settingsMenu.chooseLevel(preferences_.level());
   game_.stageSelection.select(preferences_.stageChoice());

@@ -8,8 +8,9 @@
 
 namespace corvane {
 
-// The game's own choices that outlast a run: word source, level, start
-// stage, the last player's name and sound. They are put back before the
+// The game's own choices that outlast a run: word source and list, level,
+// start stage, the last player's name and sound. The list is kept when the
+// player chooses it. They are put back before the
 // word list loads, so that a word list start-up refuses still switches to
 // random strings, and kept whenever they change.
 class RememberedChoices : public QObject {

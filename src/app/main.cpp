@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--data-folder]\n"
+    "Usage: corvane [--help] [--version] [--zoom N] [--seed N] [--words FILE] [--data-folder]\n"
     "               [--export-history FOLDER] [--verify FILE] [--replay FILE]\n"
     "               [Qt options]\n"
     "QEL's Corvane, a typing game: type the falling words before they wear\n"
@@ -38,6 +38,9 @@ constexpr const char* kUsage =
     "             they differ, 2 when the file cannot be read\n"
     "  --replay FILE\n"
     "             watch the recorded game in FILE in the window\n"
+    "  --words FILE\n"
+    "             play the words of FILE (one word a line, in any alphabet) for\n"
+    "             this run, whatever list Settings > Words > Word list chose\n"
     "  --data-folder\n"
     "             keep 01.txt, Stage.dat and score.dat in the player's own data\n"
     "             folder (~/.local/share/corvane, or $XDG_DATA_HOME/corvane),\n"
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("corvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel.Corvane"));
     const QString folderProblem = line.useDataFolder ? enterDataFolder() : QString();
-    corvane::MainWindow window(line.zoom, line.seed);
+    corvane::MainWindow window(line.zoom, line.seed, line.words);
     if (!folderProblem.isEmpty()) window.desktop().showWarning(folderProblem);
     corvane::reportFirstPaintIfAsked(window);
     window.showAtStart();

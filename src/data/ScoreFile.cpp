@@ -11,7 +11,7 @@ ScoreFileReading readScoreFile(const std::filesystem::path& path, ScoreTable& ta
   if (file.isOpen()) {
     if (auto problem = file.read(bytes)) return {problem, std::nullopt};
   }
-  return {std::nullopt, readScoreLines(splitTextLines(bytes), table)};
+  return {std::nullopt, readScoreLines(scoreFileLines(bytes), table)};
 }
 
 std::optional<FileProblem> mergeIntoScoreFile(const std::filesystem::path& path,
@@ -21,7 +21,7 @@ std::optional<FileProblem> mergeIntoScoreFile(const std::filesystem::path& path,
   std::string bytes;
   if (auto problem = file.read(bytes)) return problem;
   ScoreTable table;
-  readScoreLines(splitTextLines(bytes), table);
+  readScoreLines(scoreFileLines(bytes), table);
   for (const ScoreEntry& result : results) insertScore(table, result.name, result.stage, result.score);
   if (auto problem = file.replace(scoreFileText(table))) return problem;
   written = table;

@@ -4,13 +4,16 @@
 #include <charconv>
 #include <string_view>
 
+#include "toolkit/Cp1252.h"
 #include "toolkit/TextLines.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
 namespace {
 
 constexpr std::size_t kLinesPerEntry = 3;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // A stage line may hold any non-negative 32-bit integer; the table keeps its
 // low 8 bits.
 constexpr std::uint32_t kLargestStageValue = 2147483647;
@@ -116,7 +119,26 @@ std::string scoreFileText(const ScoreTable& table) {
     lines.push_back(std::to_string(table[entry].stage));
     lines.push_back(std::to_string(table[entry].score));
   }
-  return joinTextLines(lines);
+  const std::string text = joinTextLines(lines);
+  // A classic file that began with the mark's bytes would read as UTF-8.
+  if (auto classic = cp1252FromUtf8(text); classic && !classic->starts_with(kUtf8Mark)) return *classic;
+  return std::string(kUtf8Mark) + text;
+}
+
+std::vector<std::string> scoreFileLines(std::string_view bytes) {
+  if (!bytes.starts_with(kUtf8Mark)) {
+    std::vector<std::string> lines = splitTextLines(bytes);
+    for (std::string& line : lines) line = utf8FromCp1252(line);
+    return lines;
+  }
+  std::vector<std::string> lines = splitTextLines(bytes.substr(kUtf8Mark.size()));
+  // Bytes that are no UTF-8 read as U+FFFD, so that every name is text.
+  for (std::string& line : lines) {
+    std::string wellFormed;
+    for (const char32_t character : charactersOf(line)) wellFormed += utf8Of(character);
+    line = std::move(wellFormed);
+  }
+  return lines;
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -47,7 +48,11 @@ int rankOf(const ScoreTable& table, const ScoreEntry& result);
 std::optional<std::string> readScoreLines(const std::vector<std::string>& lines,
                                           ScoreTable& table);
 
-// The text of the score file that holds the table.
+// The bytes of the score file that holds the table: the classic file in
+// Windows-1252 whenever every name can be written so, otherwise UTF-8 after
+// a byte-order mark.
 std::string scoreFileText(const ScoreTable& table);
+// The lines of a score file as the game's text, in either encoding.
+std::vector<std::string> scoreFileLines(std::string_view bytes);
 
 }  // namespace corvane

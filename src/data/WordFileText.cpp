@@ -1,89 +1,118 @@
 #include "data/WordFileText.h"
 
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <optional>
 
 #include "toolkit/Cp1252.h"
 #include "toolkit/TextLines.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
-// The next character of UTF-8 text at position i, advancing i; nothing when
-// the bytes there are not well-formed UTF-8 (overlong forms and surrogates
-// included).
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& i) {
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(i);
-  int length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, smallest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, smallest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, smallest = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (i + length > text.size()) return std::nullopt;
-  for (int k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + k);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
-  i += length;
-  return value;
+bool isPlainAscii(std::string_view line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](char byte) { return byte >= 0x20 && byte < 0x7F; });
 }
 
-bool isUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    if (!nextCharacter(text, i)) return false;
+bool isAscii(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+bool isUtf8(std::string_view line) {
+  const auto length = static_cast<std::int32_t>(line.size());
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 character = 0;
+    U8_NEXT(line.data(), i, length, character);
+    if (character < 0) return false;
   }
   return true;
 }
 
-// The line in Windows-1252, or nothing when a character has no place there.
-std::optional<std::string> toCp1252(std::string_view line) {
-  std::string converted;
-  converted.reserve(line.size());
-  for (std::size_t i = 0; i < line.size();) {
-    const auto byte = unicodeToCp1252(*nextCharacter(line, i));
-    if (!byte) return std::nullopt;
-    converted += static_cast<char>(*byte);
+// An old list of Windows-1252 bytes seldom forms UTF-8 by chance, while a
+// UTF-8 list cut short or with a stray line is still mostly UTF-8.
+bool isMostlyUtf8(const WordList& lines) {
+  std::size_t wellFormed = 0;
+  std::size_t malformed = 0;
+  for (const std::string& line : lines) {
+    if (isAscii(line)) continue;
+    ++(isUtf8(line) ? wellFormed : malformed);
   }
-  return converted;
+  return wellFormed > malformed;
+}
+
+// The text's UTF-16 code units up to a NUL character, re-encoded as UTF-8
+// with every unpaired surrogate as a malformed byte, so that its line is
+// left out like any other bad bytes.
+std::string utf8FromUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    const auto unit = static_cast<char16_t>(bigEndian ? (first << 8 | second) : (second << 8 | first));
+    if (unit == 0) break;
+    units.push_back(unit);
+  }
+  std::string text;
+  text.reserve(units.size() * 2);
+  const auto length = static_cast<std::int32_t>(units.size());
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 character = 0;
+    U16_NEXT(units.data(), i, length, character);
+    text += U_IS_SURROGATE(character) ? std::string("\xFF") : utf8Of(static_cast<char32_t>(character));
+  }
+  return text;
 }
 
 }  // namespace
 
+std::optional<std::string> readWordFileBytes(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > kLargestWordFile) return std::nullopt;
+  return readFileBytes(path);
+}
+
 WordFileText decodeWordFile(std::string_view bytes) {
-  const auto nul = bytes.find('\0');
-  if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-  const bool utf8 = isUtf8(bytes);
-  if (utf8 && bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-
   WordFileText text;
-  text.lines = splitTextLines(bytes);
-  if (!utf8) return text;
+  bool utf8 = true;
+  std::string fromUtf16;
+  if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark)) {
+    fromUtf16 = utf8FromUtf16(bytes.substr(2), bytes.starts_with(kUtf16BigEndianMark));
+    text.lines = splitTextLines(fromUtf16);
+  } else {
+    const bool marked = bytes.starts_with(kUtf8Mark);
+    if (marked) bytes.remove_prefix(kUtf8Mark.size());
+    text.lines = splitTextLines(bytes);
+    utf8 = marked || isMostlyUtf8(text.lines);
+  }
 
-  WordList kept;
-  kept.reserve(text.lines.size());
-  for (const std::string& line : text.lines) {
-    if (auto converted = toCp1252(line)) {
-      kept.push_back(std::move(*converted));
+  // Lines are kept in place: most are plain ASCII and need no change.
+  std::size_t kept = 0;
+  for (std::string& line : text.lines) {
+    if (isPlainAscii(line)) {
+      if (&text.lines[kept] != &line) text.lines[kept] = std::move(line);
+      ++kept;
+      continue;
+    }
+    std::optional<std::string> cells = utf8 ? cellText(line) : cellText(utf8FromCp1252(line));
+    if (cells) {
+      text.lines[kept++] = std::move(*cells);
     } else {
       ++text.leftOut;
     }
   }
-  text.lines = std::move(kept);
+  text.lines.resize(kept);
   return text;
 }
 

@@ -1,10 +1,12 @@
 #include "data/WordList.h"
 
+#include "toolkit/Utf8Text.h"
+
 namespace corvane {
 
 void filterWords(WordList& list) {
   std::erase_if(list, [](const std::string& word) {
-    return word.empty() || word.size() > kLongestWord;
+    return word.empty() || (word.size() > kLongestWord && characterCount(word) > kLongestWord);
   });
 }
 

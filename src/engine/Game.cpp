@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/GameDialogs.h"
-#include "toolkit/Cp1252.h"
 #include "toolkit/Desktop.h"
 #include "toolkit/RandomSource.h"
 
@@ -37,9 +36,20 @@ void Game::startUp() {
   flow.startUp();
 }
 
-void Game::keyTyped(char key, std::int64_t atMs) {
+void Game::chooseWordList(const WordListChoice& choice) {
+  guarded([this, &choice] {
+    wordSource.choose(choice);
+    if (wordSource.load()) {
+      settingsMenu.acceptWordList();
+    } else {
+      settingsMenu.refuseWordList();
+    }
+  });
+}
+
+void Game::keyTyped(char32_t key, std::int64_t atMs) {
   if (pause.isActive()) return;
-  if (recorder_ && state.playing) recorder_->typed(cp1252ToUnicode(static_cast<unsigned char>(key)), atMs);
+  if (recorder_ && state.playing) recorder_->typed(key, atMs);
   guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }
 

@@ -47,9 +47,12 @@ class Game {
   // Seeds the random source, reads the words and the high scores, and
   // shows an empty field.
   void startUp();
-  // A typed character in the game's code page, typed at atMs on a steady
-  // clock; a paused game ignores it.
-  void keyTyped(char key, std::int64_t atMs);
+  // A typed character, typed at atMs on a steady clock; a paused game
+  // ignores it.
+  void keyTyped(char32_t key, std::int64_t atMs);
+  // Reads the chosen word list at once and plays list words from it; the
+  // Settings menu, where the list is chosen, is closed during a game.
+  void chooseWordList(const WordListChoice& choice);
   // From now on every game is told to the recorder, from its start to its
   // end, with every event that changes it.
   void setRecorder(GameRecorder& recorder) { recorder_ = &recorder; }

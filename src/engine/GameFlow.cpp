@@ -24,6 +24,7 @@
 #include "toolkit/Rounding.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -43,11 +44,17 @@ std::int64_t systemClockMs() {
 
 }  // namespace
 
-std::string keptPlayerName(std::string name) {
+// Counted in characters, so that a name in any alphabet has ten of them.
+std::string keptPlayerName(const std::string& name) {
   constexpr std::size_t kLongestName = 10;
-  std::erase_if(name, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-  if (name.size() > kLongestName) name.resize(kLongestName);
-  return name;
+  std::string kept;
+  std::size_t characters = 0;
+  for (const char32_t character : charactersOf(name)) {
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) continue;
+    if (characters++ == kLongestName) break;
+    kept += utf8Of(character);
+  }
+  return kept;
 }
 
 std::uint32_t stageBonus(std::uint8_t stage, double hitRatio) {
@@ -257,7 +264,7 @@ void GameFlow::gameOver(GameEnding ending) {
 void GameFlow::recordGame(GameEnding ending) {
   if (history_ == nullptr) return;
   GameRecord game;
-  game.playerName = utf8FromCp1252(state_.playerName);
+  game.playerName = state_.playerName;
   game.startedAtMs = gameStartedAtMs_;
   game.endedAtMs = wallClockMs();
   game.startStage = gameStartStage_;

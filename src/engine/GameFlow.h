@@ -26,7 +26,7 @@ struct StatusLabels;
 
 // A name as the game keeps it: one line of at most ten characters (a line
 // break would shift every later entry of score.dat).
-std::string keptPlayerName(std::string name);
+std::string keptPlayerName(const std::string& name);
 
 // The flow of a game through its stages: New Game with the player's name,
 // the start of each stage with the summary and bonus of the one cleared,

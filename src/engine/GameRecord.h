@@ -34,7 +34,4 @@ struct GameRecord {
   std::map<char32_t, KeyCounts> keys;
 };
 
-// A text of the game's code page in UTF-8.
-std::string utf8FromCp1252(std::string_view text);
-
 }  // namespace corvane

@@ -31,6 +31,9 @@ inline constexpr const char* kPressToPlay = "Press F2 to play";
 inline constexpr const char* kTypingLesson =
     "Type a word, first character first, to destroy it. Capitals must be typed as capitals.";
 
+inline constexpr const char* kAlphabetLesson =
+    "Words in any alphabet: choose a list under Settings \u25B8 Words \u25B8 Word list\u2026";
+
 inline constexpr KindLesson kKindLessons[] = {
     {kFaller, "faller", "falls; wears the ground away where it lands"},
     {kFastFaller, "fast faller", "falls faster, worth twice as much"},

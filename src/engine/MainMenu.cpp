@@ -19,6 +19,8 @@ MainMenu::MainMenu() {
   settingsMenu.add(wordsMenu);
   wordsMenu.add(autoWords);
   wordsMenu.add(randomWords);
+  wordsMenu.addSeparator();
+  wordsMenu.add(wordList);
   settingsMenu.add(levelMenu);
   levelMenu.add(amateur);
   levelMenu.add(professional);

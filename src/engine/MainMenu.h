@@ -37,6 +37,8 @@ struct MainMenu {
   MenuItem wordsMenu{"&Words"};
   MenuItem autoWords{"&Auto"};
   MenuItem randomWords{"&Random"};
+  // The window's own command: it opens the chooser of word lists.
+  MenuItem wordList{"Word &list\u2026"};
   MenuItem levelMenu{"&Level"};
   MenuItem amateur{"&Amateur"};
   MenuItem professional{"&Professional"};

@@ -15,8 +15,8 @@ inline constexpr Color kBestScoreColor = rgb(0, 70, 200);
 inline constexpr Color kScoreRowColor = rgb(0, 0, 0);
 
 // The marks on each side of the player's own entry.
-inline constexpr const char* kOwnEntryMarkLeft = "\xBB";   // »
-inline constexpr const char* kOwnEntryMarkRight = "\xAB";  // «
+inline constexpr const char* kOwnEntryMarkLeft = "\u00BB";  // »
+inline constexpr const char* kOwnEntryMarkRight = "\u00AB";  // «
 
 // Draws the high-score table as the score list shows it: a red header row
 // and one row per entry, position, name, stage and score each centred on its

@@ -23,6 +23,11 @@ void SettingsMenu::refuseWordList() {
   menu_.autoWords.setEnabled(false);
 }
 
+void SettingsMenu::acceptWordList() {
+  menu_.autoWords.setEnabled(true);
+  chooseWordOrigin(WordOrigin::List);
+}
+
 void SettingsMenu::showSettings() {
   const bool randomStrings = settings_.randomStrings();
   menu_.autoWords.setChecked(!randomStrings);

@@ -18,6 +18,8 @@ class SettingsMenu {
   // The word list has no usable word: random strings from now on, and the
   // list cannot be chosen again.
   void refuseWordList();
+  // A list with usable words was chosen: its words from now on.
+  void acceptWordList();
 
  private:
   void showSettings();

@@ -9,9 +9,9 @@
 #include "engine/GameState.h"
 #include "engine/StatusLabels.h"
 #include "engine/TypingStatistics.h"
-#include "toolkit/Cp1252.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -50,11 +50,8 @@ int repairsFor(std::uint8_t kind, int d) {
 // Random strings are worth four times as much as list words.
 constexpr std::uint32_t kRandomStringFactor = 4;
 
-// Keys are counted by Unicode character, whatever the game's code page.
-char32_t characterOf(char key) { return cp1252ToUnicode(static_cast<unsigned char>(key)); }
-
-constexpr char kSpace = ' ';
-constexpr char kEnter = 13;
+constexpr char32_t kSpace = U' ';
+constexpr char32_t kEnter = 13;
 
 }  // namespace
 
@@ -69,7 +66,7 @@ Typing::Typing(GameState& state, const GameSettings& settings, Canvas& field, St
       sounds_(sounds),
       random_(random) {}
 
-void Typing::keyTyped(char key, std::int64_t atMs) {
+void Typing::keyTyped(char32_t key, std::int64_t atMs) {
   // Between games the field holds a finished stage: nothing there to type.
   if (!state_.playing || state_.stageTotal == 0) return;
   const bool afterWord = std::exchange(wordJustFinished_, false);
@@ -77,39 +74,40 @@ void Typing::keyTyped(char key, std::int64_t atMs) {
   std::optional<char32_t> expected;
   if (state_.target != 0) {
     const std::string& text = state_.slot(state_.target).text;
-    if (state_.typedCount < text.size() && key == text[state_.typedCount]) {
+    const char32_t next = characterAt(text, state_.typedCount);
+    if (next != 0 && key == next) {
       ++state_.typedCount;
-      statistics_.wordKey(characterOf(key), atMs);
-      if (state_.typedCount == text.size()) completeTarget();
+      statistics_.wordKey(key, atMs);
+      if (characterAt(text, state_.typedCount) == 0) completeTarget();
       return;
     }
-    if (state_.typedCount < text.size()) expected = characterOf(text[state_.typedCount]);
+    if (next != 0) expected = next;
     state_.releaseTarget();
   }
   // The game's rules see the key all the same: it may lock a word.
   if (lockOnto(key)) {
-    statistics_.lockingKey(characterOf(key), atMs);
+    statistics_.lockingKey(key, atMs);
   } else if (!(afterWord && (key == kSpace || key == kEnter))) {
-    statistics_.mistake(expected, characterOf(key));
+    statistics_.mistake(expected, key);
     sounds_.play(SoundEffect::Mistype);
   }
 }
 
 // Every key scans the whole stage: the state is held in a local so that the
 // loop keeps its bounds in registers.
-bool Typing::lockOnto(char key) {
+bool Typing::lockOnto(char32_t key) {
   GameState& state = state_;
   bool locked = false;
   for (int index = state.firstLive; index < state.nextSlot; ++index) {
     const DropWord& word = state.slot(index);
-    if (!isLive(word.kind) || word.text.empty() || word.text.front() != key) continue;
+    if (!isLive(word.kind) || word.firstCharacter != key) continue;
     const std::uint8_t priority = lockPriority(word.kind);
     if (priority <= state.targetPriority) continue;
     state.target = static_cast<std::uint16_t>(index);
     state.typedCount = 1;
     state.targetPriority = priority;
     locked = true;
-    if (word.text.size() == 1) completeOneLetterWord(index);
+    if (characterCount(word.text) == 1) completeOneLetterWord(index);
   }
   return locked;
 }
@@ -129,7 +127,7 @@ int Typing::repairThreshold() const {
 
 void Typing::completeTarget() {
   DropWord& word = state_.slot(state_.target);
-  const int length = static_cast<int>(word.text.size());
+  const int length = static_cast<int>(characterCount(word.text));
   const int threshold = repairThreshold();
   bool rebuilt = false;
   if (length > threshold && word.kind >= kFastFaller && word.kind <= kRiser) {

@@ -26,13 +26,13 @@ class Typing {
   Typing(GameState& state, const GameSettings& settings, Canvas& field, StatusLabels& labels,
          const Timer& produceTimer, TypingStatistics& statistics, Sounds& sounds, RandomSource& random);
 
-  // One typed character in the game's code page, typed at atMs on a steady
-  // clock; nothing between games.
-  void keyTyped(char key, std::int64_t atMs);
+  // One typed character, typed at atMs on a steady clock; nothing between
+  // games.
+  void keyTyped(char32_t key, std::int64_t atMs);
 
  private:
   // True when the key locked a word.
-  bool lockOnto(char key);
+  bool lockOnto(char32_t key);
   void completeTarget();
   void completeOneLetterWord(int index);
   // Takes a typed word off the field and counts the hit.

@@ -12,6 +12,7 @@
 #include "toolkit/Rounding.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -55,23 +56,24 @@ void WordMover::moveSlot(int index) {
   moveWord(word);
   drawWord(word, field_);
 
-  const auto length = static_cast<std::uint8_t>(word.text.size());
+  // Counted only for a release: every word moves every tick.
+  const auto length = [&word] { return static_cast<std::uint8_t>(characterCount(word.text)); };
   const PixelPosition at = pixelPosition(word);
   if (word.kind == kRightDropper) {
     if (word.dropPoints[word.nextDrop] < at.x && word.nextDrop <= 5) {
       if (at.x < word.dropPoints[word.nextDrop + 1]) {
-        releaseFromDropper(index, at, static_cast<std::uint8_t>(length / 2), kRightDropper);
+        releaseFromDropper(index, at, static_cast<std::uint8_t>(length() / 2), kRightDropper);
       }
       ++word.nextDrop;
     }
   } else if (word.kind == kLeftDropper) {
     if (word.dropPoints[word.nextDrop] > at.x && word.nextDrop > 0) {
-      if (at.x > word.dropPoints[word.nextDrop - 1]) releaseFromDropper(index, at, length, kLeftDropper);
+      if (at.x > word.dropPoints[word.nextDrop - 1]) releaseFromDropper(index, at, length(), kLeftDropper);
       --word.nextDrop;
     }
   } else if (word.kind == kRiser) {
     if (word.dropPoints[word.nextDrop] > at.y && word.nextDrop > 0) {
-      launchFromRiser(index, at, static_cast<std::uint8_t>(roundHalfEven(length * 0.8)));
+      launchFromRiser(index, at, static_cast<std::uint8_t>(roundHalfEven(length() * 0.8)));
       --word.nextDrop;
     }
   }
@@ -88,7 +90,7 @@ bool WordMover::retireIfEscaped(int index) {
   if (state_.target == index) state_.releaseTarget();
   if (isFaller(kind)) {
     const int firstCell = pixelPosition(word).x / 8 + 1;
-    if (damageGround(state_.ground, firstCell, static_cast<int>(word.text.size()))) {
+    if (damageGround(state_.ground, firstCell, static_cast<int>(characterCount(word.text)))) {
       sounds_.play(SoundEffect::CellLost);
     }
     drawGround(state_.ground, field_);
@@ -109,7 +111,7 @@ void WordMover::releaseFromDropper(int parent, PixelPosition at, std::uint8_t le
   std::uint8_t kind = kFaller;
   if (random_.real() <= 0.2) kind = random_.real() > 0.1 ? kFastFaller : kRapidFaller;
 
-  const int length = static_cast<int>(text.size());
+  const int length = static_cast<int>(characterCount(text));
   int x = 8 * (at.x / 8);
   if (parentKind == kLeftDropper) x = 8 * (at.x / 8 + lengthArgument - length);
   // A fast dropper near an edge would put the word partly outside the field.
@@ -124,15 +126,13 @@ void WordMover::launchFromRiser(int parent, PixelPosition at, std::uint8_t longe
 
   const std::uint8_t kind = random_.real() > 0.5 ? kRightDropper : kLeftDropper;
   int x = at.x;
-  if (kind == kLeftDropper) x = at.x + 8 * static_cast<int>(longest - text.size());
+  if (kind == kLeftDropper) x = at.x + 8 * static_cast<int>(longest - characterCount(text));
   placeReleasedWord(text, kind, {static_cast<std::uint16_t>(x), at.y}, parent);
 }
 
 std::string WordMover::releasedText(std::size_t longest) {
   if (state_.stageTotal >= GameState::kStageSlots) return {};
-  std::string text = words_.nextWord();
-  if (text.size() > longest) text.resize(longest);
-  return text;
+  return std::string(firstCharacters(words_.nextWord(), longest));
 }
 
 void WordMover::placeReleasedWord(const std::string& text, std::uint8_t kind, PixelPosition at, int parent) {

@@ -6,6 +6,7 @@
 #include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -35,7 +36,7 @@ bool WordProducer::produceWord() {
 
   followAimedRun();
   const std::uint8_t kind = chooseKind(state_.aimedMode);
-  const auto length = static_cast<std::uint8_t>(text.size());
+  const auto length = static_cast<std::uint8_t>(characterCount(text));
   return placeWord(text, kind, startPosition(state_.aimedMode, length, kind), 0);
 }
 
@@ -58,7 +59,7 @@ void WordProducer::followAimedRun() {
 }
 
 bool WordProducer::placeWord(const std::string& text, std::uint8_t kind, PixelPosition at, int parentSlot) {
-  if (overlapsSameKind(kind, static_cast<std::uint8_t>(text.size()), at, parentSlot)) return false;
+  if (overlapsSameKind(kind, static_cast<std::uint8_t>(characterCount(text)), at, parentSlot)) return false;
   DropWord& word = state_.slot(state_.nextSlot);
   initWord(word, at.x, at.y, text, kindSpeed(kind), kind, random_);
   drawWord(word, field_);

@@ -7,7 +7,7 @@
 
 #include "data/WordFileText.h"
 #include "data/WordList.h"
-#include "toolkit/TextLines.h"
+#include "data/WordListChoice.h"
 
 namespace corvane {
 
@@ -16,17 +16,22 @@ class RandomSource;
 struct GameSettings;
 struct GameState;
 
-// The texts of new words: list words, from 01.txt or, where it cannot be
-// read or a stage fits none of its words, the built-in words; or random
-// strings at the chosen level. Never a text whose first character a word on
-// the field already has. It reads 01.txt into the game's word list, tells
-// the player what it left out, and reads the slots and the settings.
+// The texts of new words: list words, from the chosen list (01.txt unless
+// the player chose another) or, where it cannot be read or a stage fits none
+// of its words, the built-in words; or random strings at the chosen level.
+// Never a text whose first character a word on the field already has. It
+// reads the list into the game's word list, tells the player what it left
+// out, and reads the slots and the settings.
 class WordSource {
  public:
   WordSource(GameState& state, const GameSettings& settings, Desktop& desktop, RandomSource& random);
 
-  // Fills the game's word list from 01.txt, or with the built-in words when
-  // it cannot be read. False when no word of it can be used.
+  // The list the next load reads.
+  void choose(WordListChoice choice) { choice_ = std::move(choice); }
+  const WordListChoice& choice() const { return choice_; }
+  // Fills the game's word list from the chosen list, or with the built-in
+  // words when it cannot be read. False when 01.txt has no usable word; a
+  // chosen list without one gives the built-in words instead, and says so.
   bool load();
   // Each game tells the player again when a stage takes the built-in words.
   void startGame() { toldOfBuiltInWords_ = false; }
@@ -40,19 +45,25 @@ class WordSource {
   std::string sourceName() const;
   std::string levelName() const;
 
-  // Reads the bytes of the word file; a test may put a failing reader here.
-  std::function<std::optional<std::string>()> readWordFileBytes = [] { return readFileBytes("01.txt"); };
+  // Reads the bytes of a word file; a test may put a failing reader here.
+  std::function<std::optional<std::string>(const std::filesystem::path&)> readBytes = readWordFileBytes;
 
  private:
-  std::optional<WordFileText> readWordFile() const;
+  bool loadClassicList();
+  void loadChosenList();
+  std::string listName() const;
+  void useBuiltInWords();
+  void tellLeftOut(std::size_t leftOut, const std::string& fileName);
+  std::optional<WordFileText> readWordFile(const std::filesystem::path& path) const;
   std::string randomString();
   std::string listWord();
-  bool firstCharacterTaken(char first) const;
+  bool firstCharacterTaken(char32_t first) const;
 
   GameState& state_;
   const GameSettings& settings_;
   Desktop& desktop_;
   RandomSource& random_;
+  WordListChoice choice_;
   // The built-in words, for a stage that the word list cannot serve.
   WordList builtInWords_;
   bool stageTakesBuiltInWords_ = false;

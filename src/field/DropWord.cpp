@@ -9,6 +9,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -56,6 +57,7 @@ void initWord(DropWord& word, std::uint16_t x, std::uint16_t y, const std::strin
   word.speed = speed;
   word.kind = kind;
   word.text = text;
+  word.firstCharacter = corvane::firstCharacter(text);
   if (kind == kRightDropper || kind == kLeftDropper) {
     word.nextDrop = kind == kRightDropper ? 1 : 5;
     word.dropPoints[0] = 0;
@@ -85,9 +87,8 @@ void drawWord(DropWord& word, Canvas& canvas) { paintWord(word, canvas, false); 
 void eraseWord(DropWord& word, Canvas& canvas) { paintWord(word, canvas, true); }
 
 void drawTypedWord(const DropWord& word, Canvas& canvas, std::uint8_t typedCount) {
-  const std::size_t split = std::min<std::size_t>(typedCount, word.text.size());
-  const std::string typed = word.text.substr(0, split);
-  const std::string rest = word.text.substr(split);
+  const std::string typed(firstCharacters(word.text, typedCount));
+  const std::string rest = word.text.substr(typed.size());
   const int x = static_cast<int>(std::trunc(word.x));
   const int y = static_cast<int>(std::trunc(word.y));
 
@@ -96,7 +97,7 @@ void drawTypedWord(const DropWord& word, Canvas& canvas, std::uint8_t typedCount
   canvas.drawText(x, y, typed);
   if (isLive(word.kind)) canvas.setFontColor(kindColor(word.kind));
   canvas.setBrushStyle(BrushStyle::Clear);
-  canvas.drawText(x + static_cast<int>(typed.size()) * canvas.fontSize(), y, rest);
+  canvas.drawText(x + static_cast<int>(characterCount(typed)) * canvas.fontSize(), y, rest);
 }
 
 PixelPosition pixelPosition(const DropWord& word) {
@@ -104,13 +105,12 @@ PixelPosition pixelPosition(const DropWord& word) {
 }
 
 bool hasEscaped(const DropWord& word) {
-  const double length = static_cast<double>(word.text.size());
   switch (word.kind) {
     case kFaller:
     case kFastFaller:
     case kRapidFaller: return word.y + kWordHeight > kGroundTop;
     case kRightGlider:
-    case kRightDropper: return length + word.x / 8 > 99;
+    case kRightDropper: return static_cast<double>(characterCount(word.text)) + word.x / 8 > 99;
     case kLeftGlider:
     case kLeftDropper: return word.x < 0;
     case kRiser: return word.y < -8;
@@ -120,7 +120,7 @@ bool hasEscaped(const DropWord& word) {
 
 std::uint32_t wordValue(const DropWord& word, std::uint16_t interval) {
   if (interval == 0) return 0;
-  const auto length = static_cast<std::int32_t>(word.text.size());
+  const auto length = static_cast<std::int32_t>(characterCount(word.text));
   const std::int32_t product = length * 10000 * (length - 1);
   const std::uint32_t base = truncateToUnsigned32(product / 2.0 * word.speed / interval);
   switch (word.kind) {
@@ -136,7 +136,7 @@ std::uint32_t wordValue(const DropWord& word, std::uint16_t interval) {
 }
 
 bool overlaps(const DropWord& word, std::uint16_t length, std::uint16_t x, std::uint16_t y) {
-  const double right = word.x + 8.0 * static_cast<double>(word.text.size());
+  const double right = word.x + 8.0 * static_cast<double>(characterCount(word.text));
   return word.y + kWordHeight > y && y + kWordHeight > word.y && x < right &&
          x + 8.0 * length > word.x;
 }

@@ -16,6 +16,9 @@ class RandomSource;
 // release or launch further words.
 struct DropWord {
   std::string text;
+  // The first character of the text, kept by initWord: every key compares
+  // it for every word on the field.
+  char32_t firstCharacter = 0;
   std::uint8_t kind = kEmptySlot;
   std::array<std::uint16_t, 7> dropPoints{};
   std::uint8_t nextDrop = 0;

@@ -19,7 +19,7 @@ constexpr int kScoreLeft = 460;
 constexpr int kWordsLeftLeft = 640;
 
 void mirror(const Label& label, SlotLabel& widget) {
-  widget.showText(fromCp1252(label.text()));
+  widget.showText(fromGameText(label.text()));
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, toQColor(label.fontColor()));
   widget.setPalette(palette);

@@ -42,7 +42,7 @@ QList<QKeySequence> shortcutsOf(const MenuItem& item) {
 }
 
 void addCommand(MenuItem& item, QMenu& menu, bool inCheckedGroup) {
-  QAction* action = menu.addAction(fromCp1252(item.text()));
+  QAction* action = menu.addAction(fromGameText(item.text()));
   action->setShortcuts(shortcutsOf(item));
   mirrorCommand(item, *action, inCheckedGroup);
   // Qt flips a checkable entry on its own; the item decides, so follow it.
@@ -68,7 +68,7 @@ void addEntries(MenuItem& parent, QMenu& menu) {
     if (child->isSeparator()) {
       menu.addSeparator();
     } else if (!child->children().empty()) {
-      bindMenu(*child, *menu.addMenu(fromCp1252(child->text())));
+      bindMenu(*child, *menu.addMenu(fromGameText(child->text())));
     } else {
       addCommand(*child, menu, inCheckedGroup);
     }
@@ -97,7 +97,7 @@ QKeySequence shortcutKeySequence(std::uint16_t code) {
 }
 
 void buildMenuBar(MenuItem& root, QMenuBar& bar) {
-  for (MenuItem* top : root.children()) bindMenu(*top, *bar.addMenu(fromCp1252(top->text())));
+  for (MenuItem* top : root.children()) bindMenu(*top, *bar.addMenu(fromGameText(top->text())));
 }
 
 }  // namespace corvane

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <QPainter>
 
-#include "toolkit/Cp1252.h"
+#include "toolkit/Utf8Text.h"
 #include "qt/Fonts.h"
 #include "qt/QtText.h"
 
@@ -90,7 +90,7 @@ void QImageCanvas::updateFont() {
     font_ = gridFont(fontSize_ * 3 / 2);
     glyphs_.reset();
   } else {
-    font_ = desktopFont(fromCp1252(fontName_), pointsToPixels(fontSize_));
+    font_ = desktopFont(fromGameText(fontName_), pointsToPixels(fontSize_));
     font_.setBold(bold_);
   }
 }
@@ -127,7 +127,7 @@ void QImageCanvas::drawText(int x, int y, const std::string& text) {
   }
 }
 
-const GlyphMasks& QImageCanvas::gridGlyphs() {
+GlyphMasks& QImageCanvas::gridGlyphs() {
   if (!glyphs_) glyphs_.emplace(font_, fontSize_, fontSize_ * 3 / 2);
   return *glyphs_;
 }
@@ -136,18 +136,27 @@ const GlyphMasks& QImageCanvas::gridGlyphs() {
 // hundreds of words every tick. Only a word at the field's edge needs each
 // pixel checked.
 void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
-  const GlyphMasks& glyphs = gridGlyphs();
+  GlyphMasks& glyphs = gridGlyphs();
   const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
+  // Characters beyond the first 256 are measured first, so that the reach
+  // covers every character of the text.
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    const char32_t character = nextCharacter(text, at);
+    if (character >= GlyphMasks::kFirstMeasured) glyphs.pixels(character);
+  }
   const QRect& reach = glyphs.reach();
-  const QRect touched(x + reach.left(), y + reach.top(), textWidth(text) - fontSize_ + reach.width(), reach.height());
+  const QRect touched(x + reach.left(), y + reach.top(), static_cast<int>(count) * fontSize_ - fontSize_ + reach.width(),
+                      reach.height());
   const bool inside = image_.rect().contains(touched);
   const int width = image_.width();
   const int height = image_.height();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int cellX = x + static_cast<int>(i) * fontSize_;
-    for (const QPoint& offset : glyphs.pixels(static_cast<unsigned char>(text[i]))) {
+  std::size_t at = 0;
+  for (int cell = 0; at < text.size(); ++cell) {
+    const int cellX = x + cell * fontSize_;
+    for (const QPoint& offset : glyphs.pixels(nextCharacter(text, at))) {
       const int pixelX = cellX + offset.x();
       const int pixelY = y + offset.y();
       if (inside || (pixelX >= 0 && pixelY >= 0 && pixelX < width && pixelY < height)) {
@@ -160,7 +169,7 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
 
 void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {
   const QFontMetrics metrics(font_);
-  const QString glyphs = fromCp1252(text);
+  const QString glyphs = fromGameText(text);
   QPainter painter(&image_);
   painter.setFont(font_);
   painter.setPen(toQColor(fontColor_));
@@ -169,8 +178,8 @@ void QImageCanvas::drawProportionalText(int x, int y, const std::string& text) {
 }
 
 int QImageCanvas::textWidth(const std::string& text) const {
-  if (layout_ == TextLayout::Grid) return static_cast<int>(text.size()) * fontSize_;
-  return QFontMetrics(font_).horizontalAdvance(fromCp1252(text));
+  if (layout_ == TextLayout::Grid) return static_cast<int>(characterCount(text)) * fontSize_;
+  return QFontMetrics(font_).horizontalAdvance(fromGameText(text));
 }
 
 // Accents, italics and wide glyphs reach a little past the font's box.

@@ -63,7 +63,7 @@ class QImageCanvas : public Canvas {
   static constexpr std::size_t kPaletteSize = 256;
 
   void updateFont();
-  const GlyphMasks& gridGlyphs();
+  GlyphMasks& gridGlyphs();
   // The field's colour table entry for a colour, added when new.
   std::uint8_t paletteIndex(Color color);
   void fill(const QRect& area, Color color);

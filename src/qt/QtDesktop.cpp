@@ -25,7 +25,7 @@ void execBox(QMessageBox& box) {
 }  // namespace
 
 QString messageText(const std::string& text) {
-  QString message = fromCp1252(text);
+  QString message = fromGameText(text);
   message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   message.replace(QChar('\r'), QChar('\n'));
   return message;
@@ -82,17 +82,17 @@ QuitAnswer QtDesktop::askQuitWithoutSaving(const std::string& question) {
 
 bool QtDesktop::askText(const std::string& title, const std::string& prompt, std::string& value) {
   QInputDialog box(&owner_);
-  box.setWindowTitle(fromCp1252(title));
-  box.setLabelText(fromCp1252(prompt));
-  box.setTextValue(fromCp1252(value));
+  box.setWindowTitle(fromGameText(title));
+  box.setLabelText(fromGameText(prompt));
+  box.setTextValue(fromGameText(value));
   keepCaptionWhole(box);
   if (box.exec() != QDialog::Accepted) return false;
-  value = toCp1252(box.textValue());
+  value = toGameText(box.textValue());
   return true;
 }
 
 bool QtDesktop::open(const std::string& target) {
-  const QString text = fromCp1252(target);
+  const QString text = fromGameText(target);
   if (isLink(text)) return QDesktopServices::openUrl(QUrl(text));
   const QFileInfo file(text);
   if (!file.exists()) return false;

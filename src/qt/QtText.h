@@ -8,11 +8,9 @@
 
 namespace corvane {
 
-// The game speaks Windows-1252; Qt speaks Unicode.
-QString fromCp1252(const std::string& text);
-// Characters the code page has no byte for become '?', as the desktop's own
-// conversion would do.
-std::string toCp1252(const QString& text);
+// The game's texts are UTF-8; Qt's are UTF-16.
+QString fromGameText(const std::string& text);
+std::string toGameText(const QString& text);
 
 QColor toQColor(Color color);
 

@@ -12,7 +12,7 @@
 #include "replay/Compression.h"
 #include "replay/Sha256.h"
 #include "replay/WordListText.h"
-#include "toolkit/Cp1252.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -112,8 +112,8 @@ std::vector<ReplayEvent> readEvents(std::string_view raw, std::uint32_t count) {
     event.atMs = at;
     if (event.event == GameEvent::Key) {
       const std::uint64_t character = in.varint();
-      // The game types its code page's characters only, for now.
-      require(character <= 0x10FFFF && unicodeToCp1252(static_cast<char32_t>(character)).has_value());
+      // Any Unicode character may be typed; surrogates are no characters.
+      require(character <= 0x10FFFF && !(character >= 0xD800 && character <= 0xDFFF));
       event.character = static_cast<char32_t>(character);
     }
     require(in.ok());
@@ -169,11 +169,11 @@ Replay readContent(ByteReader& in) {
   in.u32();  // the length, for a list that reads no events
   const std::uint8_t nameSize = in.u8();
   require(nameSize <= kLongestName);
-  auto name = cp1252FromUtf8(in.bytes(nameSize));
+  std::string name(in.bytes(nameSize));
   require(in.ok(), kDamaged);
-  require(name.has_value());
-  require(!name->empty());
-  replay.playerName = std::move(*name);
+  require(isWellFormedUtf8(name));
+  require(!name.empty());
+  replay.playerName = std::move(name);
   readStageFile(in, replay);
   const std::uint16_t stageCount =
       replay.stageFile ? static_cast<std::uint16_t>(std::min<unsigned>(
@@ -205,7 +205,7 @@ std::string replayBytes(const Replay& replay) {
   out.u32(replay.finalScore);
   out.u32(static_cast<std::uint32_t>(std::clamp<std::int64_t>(replay.lengthMs(), 0, 0xFFFFFFFF)));
   // A kept name is at most ten characters, three bytes each at most.
-  const std::string name = utf8FromCp1252(replay.playerName.substr(0, kLongestName / 4));
+  const std::string name(firstCharacters(replay.playerName, kLongestName / 4));
   out.u8(static_cast<std::uint8_t>(name.size()));
   out.bytes(name);
   const std::string stageFile = replay.stageFile.value_or(std::string());

@@ -15,7 +15,7 @@ namespace {
 
 // A name may hold characters no file name can.
 std::string fileNamePart(const std::string& name) {
-  std::string part = utf8FromCp1252(name);
+  std::string part = name;
   for (char& c : part) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||

@@ -2,7 +2,6 @@
 
 #include "data/BuiltInWords.h"
 #include "data/StageTable.h"
-#include "toolkit/Cp1252.h"
 
 namespace corvane {
 
@@ -60,7 +59,7 @@ void ReplayPlayer::play(const ReplayEvent& event) {
     case GameEvent::ProduceTick: game_.produceTimer.fire(); break;
     case GameEvent::DropTick: game_.dropTimer.fire(); break;
     case GameEvent::Key:
-      if (const auto key = unicodeToCp1252(event.character)) game_.keyTyped(static_cast<char>(*key), event.atMs);
+      game_.keyTyped(event.character, event.atMs);
       break;
     case GameEvent::Pause: game_.pause.begin(); break;
     case GameEvent::Resume:

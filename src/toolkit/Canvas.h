@@ -8,8 +8,8 @@ namespace corvane {
 
 enum class BrushStyle { Solid, Clear };
 
-// A drawing surface. Texts are 8-bit strings in the game's code page
-// (Windows-1252); each backend turns them into glyphs its own way.
+// A drawing surface. Texts are the game's UTF-8, one cell a character on a
+// grid; each backend turns them into glyphs its own way.
 class Canvas {
  public:
   virtual ~Canvas() = default;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "toolkit/Utf8Text.h"
+
 namespace corvane {
 
 namespace {
@@ -37,6 +39,24 @@ std::optional<unsigned char> unicodeToCp1252(char32_t character) {
     }
   }
   return std::nullopt;
+}
+
+std::string utf8FromCp1252(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const char byte : bytes) text += utf8Of(cp1252ToUnicode(static_cast<unsigned char>(byte)));
+  return text;
+}
+
+std::optional<std::string> cp1252FromUtf8(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (const char32_t character : charactersOf(text)) {
+    const auto byte = unicodeToCp1252(character);
+    if (!byte) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
 }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@ namespace corvane {
 // scores.
 enum class QuitAnswer { QuitWithoutSaving, TryAgain, Stay };
 
-// What the game asks of the desktop around it: modal boxes and the shell. Texts are 8-bit strings in the game's code page; a
+// What the game asks of the desktop around it: modal boxes and the shell. Texts are the game's UTF-8; a
 // carriage return (13) in a message starts a new line.
 class Desktop {
  public:

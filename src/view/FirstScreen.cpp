@@ -26,7 +26,8 @@ constexpr qreal kLeft = 120;
 constexpr qreal kDescriptionLeft = 240;
 constexpr qreal kRight = kFieldWidth - 100;
 constexpr qreal kTitleTop = 22;
-constexpr qreal kTypingTop = 68;
+constexpr qreal kTypingTop = 62;
+constexpr qreal kAlphabetTop = 82;
 constexpr qreal kKindsTop = 100;
 constexpr qreal kKindRow = 21;
 constexpr qreal kGroundTop = 240;
@@ -104,9 +105,9 @@ void addKinds(std::vector<ScreenPiece>& pieces, const FieldLook& look) {
       mark.kind = lesson.kind;
       pieces.push_back(mark);
     }
-    pieces.push_back(text(fromCp1252(lesson.name), QRectF(nameLeft, top, kDescriptionLeft - nameLeft, kKindRow),
+    pieces.push_back(text(fromGameText(lesson.name), QRectF(nameLeft, top, kDescriptionLeft - nameLeft, kKindRow),
                           color, names));
-    pieces.push_back(text(fromCp1252(lesson.does), QRectF(kDescriptionLeft, top, kRight - kDescriptionLeft, kKindRow),
+    pieces.push_back(text(fromGameText(lesson.does), QRectF(kDescriptionLeft, top, kRight - kDescriptionLeft, kKindRow),
                           kTextColor, descriptions));
     top += kKindRow;
   }
@@ -120,7 +121,7 @@ void addGround(std::vector<ScreenPiece>& pieces) {
                       numbers, Qt::AlignCenter});
   }
   const QFont font = textFont(13);
-  const QString lesson = fromCp1252(kGroundLesson);
+  const QString lesson = fromGameText(kGroundLesson);
   pieces.push_back(text(lesson, wrappedBox(lesson, font, kLeft, kGroundTop + kBlockHeight + 8, kRight - kLeft),
                         kTextColor, font));
 }
@@ -136,7 +137,7 @@ void addKeys(std::vector<ScreenPiece>& pieces, const MainMenu& menu) {
     const qreal doesLeft = kKeyColumns[column + 1];
     const qreal doesRight = column + 2 < std::size(kKeyColumns) ? kKeyColumns[column + 2] : kRight;
     pieces.push_back(text(keysOf(lessons[i]), QRectF(keysLeft, top, doesLeft - keysLeft, kKeyRow), kTitleColor, keys));
-    pieces.push_back(text(fromCp1252(lessons[i].does), QRectF(doesLeft, top, doesRight - doesLeft, kKeyRow),
+    pieces.push_back(text(fromGameText(lessons[i].does), QRectF(doesLeft, top, doesRight - doesLeft, kKeyRow),
                           kTextColor, does));
   }
 }
@@ -151,8 +152,9 @@ FieldLook smoothFieldLook(bool kindMarks) {
 
 std::vector<ScreenPiece> firstScreen(const MainMenu& menu, const FieldLook& look) {
   std::vector<ScreenPiece> pieces;
-  pieces.push_back(centred(fromCp1252(kPressToPlay), kTitleTop, 36, kTitleColor, textFont(28, true)));
-  pieces.push_back(centred(fromCp1252(kTypingLesson), kTypingTop, 20, kTextColor, textFont(13)));
+  pieces.push_back(centred(fromGameText(kPressToPlay), kTitleTop, 36, kTitleColor, textFont(28, true)));
+  pieces.push_back(centred(fromGameText(kTypingLesson), kTypingTop, 20, kTextColor, textFont(13)));
+  pieces.push_back(centred(fromGameText(kAlphabetLesson), kAlphabetTop, 16, kTextColor, textFont(11)));
   addKinds(pieces, look);
   addGround(pieces);
   addKeys(pieces, menu);

@@ -12,6 +12,7 @@
 #include "view/ChangedArea.h"
 #include "qt/Fonts.h"
 #include "qt/QtText.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -183,7 +184,7 @@ void SmoothFieldView::placeWords(double fraction, std::vector<QRect>& changed) {
   for (int index = 0; index < count; ++index) {
     const FieldWord word = model_.word(index);
     if (!visualKind(word.kind)) continue;
-    const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, word.text.size(), fraction);
+    const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, characterCount(word.text), fraction);
     const WordSprites::Sprite& sprite =
         sprites_.sprite(word.text, word.kind, index == target ? model_.typedCount() : 0, kindMarks_);
     if (sprite.pixmap.isNull()) continue;

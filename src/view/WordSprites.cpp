@@ -9,6 +9,7 @@
 #include "field/FieldColors.h"
 #include "view/KindMarks.h"
 #include "qt/QtText.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane {
 
@@ -108,7 +109,7 @@ WordSprites::Sprite WordSprites::render(std::string_view text, std::uint8_t kind
   const QColor color = toQColor(smoothKindColor(*visualKind(kind)));
   // The mark takes the cell before the word.
   const QPointF corner = origin_ - QPointF(marked ? cellWidth : 0, 0);
-  const QSizeF size(cellWidth * static_cast<double>(text.size()) - origin_.x() - corner.x(), height_);
+  const QSizeF size(cellWidth * static_cast<double>(characterCount(text)) - origin_.x() - corner.x(), height_);
   QImage sheet((size * devicePixelRatio_).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   sheet.setDevicePixelRatio(devicePixelRatio_);
   sheet.fill(Qt::transparent);
@@ -123,10 +124,11 @@ WordSprites::Sprite WordSprites::render(std::string_view text, std::uint8_t kind
                        toQColor(kSmoothTypedColor));
     }
     painter.setFont(font_);
-    const QString letters = fromCp1252(std::string(text));
-    for (int i = 0; i < letters.size(); ++i) {
-      painter.setPen(i < typed ? toQColor(kSmoothTypedColor) : color);
-      painter.drawText(QPointF(cellWidth * i + letterInset_, baseline_), letters.at(i));
+    const std::u32string letters = charactersOf(text);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      painter.setPen(static_cast<int>(i) < typed ? toQColor(kSmoothTypedColor) : color);
+      painter.drawText(QPointF(cellWidth * static_cast<double>(i) + letterInset_, baseline_),
+                       QString::fromUcs4(&letters[i], 1));
     }
   }
   const QRect ink = inkBounds(sheet);

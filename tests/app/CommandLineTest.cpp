@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <vector>
 
@@ -109,6 +111,39 @@ TEST(CommandLine, TakesAZoomFromOneToThree) {
       EXPECT_EQ(line.error, "--zoom takes 1, 2 or 3") << zoom;
     }
   }
+}
+
+// --words takes a readable file, made absolute so that a later change of
+// folder does not lose it; a missing file, a folder or no value is refused.
+TEST(CommandLine, TakesAWordFileForOneRun) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvane-words-test";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "polski.txt") << "żółw\n";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+
+  const CommandLine good = parse({"--words", "polski.txt"});
+  EXPECT_EQ(good.error, "");
+  EXPECT_EQ(good.words, folder / "polski.txt");
+  EXPECT_EQ(parse({"--words=polski.txt"}).words, folder / "polski.txt");
+  EXPECT_FALSE(parse({}).words);
+
+  struct Bad {
+    std::initializer_list<const char*> arguments;
+    std::string error;
+  };
+  const Bad bad[] = {
+      {{"--words", "gone.txt"}, "--words takes a word file to read, and \"gone.txt\" is none"},
+      {{"--words", "."}, "--words takes a word file to read, and \".\" is none"},
+      {{"--words"}, "Missing value after '--words'."},
+  };
+  for (const Bad& b : bad) {
+    const CommandLine line = parse(b.arguments);
+    EXPECT_EQ(line.error, b.error) << shown(b.arguments);
+    EXPECT_FALSE(line.words) << shown(b.arguments);
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

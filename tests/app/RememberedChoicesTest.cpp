@@ -49,7 +49,7 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
     menu.kindMarks.activate();
     menu.statusLine.activate();
     window.game().stageSelection.select(3);
-    window.game().state.playerName = "Zo\xEB";
+    window.game().state.playerName = "Ярослава";
     EXPECT_TRUE(window.close());
   }
   MainWindow window;
@@ -62,7 +62,7 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
   EXPECT_FALSE(window.sounds().isEnabled());
   EXPECT_EQ(game.stageSelection.selected(), 3);
   EXPECT_EQ(game.state.currentStage, 9) << "the third choice starts at stage 9";
-  EXPECT_EQ(game.state.playerName, "Zo\xEB");
+  EXPECT_EQ(game.state.playerName, "Ярослава");
   EXPECT_TRUE(game.menu.zoomItem(2).checked());
   EXPECT_EQ(window.playArea().zoom(), 2);
   EXPECT_FALSE(game.menu.kindMarks.checked());

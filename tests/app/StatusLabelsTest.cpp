@@ -55,10 +55,10 @@ class StatusLabelSlots : public ::testing::Test {
 
 TEST_F(StatusLabelSlots, TheLongestTextsEndBeforeTheNextLabelAtEveryZoom) {
   // Ten characters, the most a name may have, of letters among the widest
-  // a name may hold (in the game's code page).
+  // a name may hold, in several alphabets.
   const std::string names[] = {
-      "WWWWWWWWWW", "MMMMMMMMMM", "@@@@@@@@@@", "%%%%%%%%%%", std::string(10, '\xC6'), std::string(10, '\x97'),
-      std::string(10, '\x89'),
+      "WWWWWWWWWW", "MMMMMMMMMM", "@@@@@@@@@@", "%%%%%%%%%%", "ÆÆÆÆÆÆÆÆÆÆ", "——————————",
+      "‰‰‰‰‰‰‰‰‰‰", "ЩЩЩЩЩЩЩЩЩЩ", "ЖЖЖЖЖЖЖЖЖЖ", "ШШШШШШШШШШ", "ΨΨΨΨΨΨΨΨΨΨ",
   };
   StatusLabels& status = window.game().status;
   status.setStage(65535);

@@ -131,7 +131,7 @@ class ZoomedWindow : public ::testing::Test {
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(255, 255, 0));
     canvas.drawText(101, 37, "crisp");
-    canvas.drawText(517, 250, "zoom\xE9");
+    canvas.drawText(517, 250, "zoomé");
   }
 };
 

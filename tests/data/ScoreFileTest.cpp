@@ -386,3 +386,24 @@ TEST_F(ScoreFolder, ASaveKilledAnywhereLeavesTheOldTableOrTheNewOne) {
 
 }  // namespace
 }  // namespace corvane::testing
+
+namespace corvane::testing {
+namespace {
+
+// A Cyrillic name goes into score.dat and comes back; the file then holds
+// UTF-8 after a byte-order mark, the Western names with it.
+TEST_F(ScoreFolder, ACyrillicNameIsSavedAndReadBack) {
+  const fs::path file = at("score.dat");
+  std::ofstream(file, std::ios::binary) << "Zo\xEB\r\n4\r\n400\r\n";
+  ScoreTable written;
+  ASSERT_EQ(mergeIntoScoreFile(file, {{"Ярослава", 9, 500}}, written), std::nullopt);
+  EXPECT_EQ(readFileBytes(file), "\xEF\xBB\xBFЯрослава\r\n9\r\n500\r\nZoë\r\n4\r\n400\r\n");
+  ScoreTable read;
+  ASSERT_FALSE(readScoreFile(file, read).problem);
+  ASSERT_EQ(read.count, 2);
+  EXPECT_EQ(read[1].name, "Ярослава");
+  EXPECT_EQ(read[2].name, "Zoë");
+}
+
+}  // namespace
+}  // namespace corvane::testing

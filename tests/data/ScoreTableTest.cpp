@@ -231,7 +231,7 @@ TEST(ScoreText, ThreeLinesAnEntryEachEndingInCrLf) {
 }
 
 TEST(ScoreText, EveryWrittenValueReadsBackUnchanged) {
-  const std::string names[] = {" leading", "trailing ", "  both  ", "", "a b\tc", "\xE9t\xE9"};
+  const std::string names[] = {" leading", "trailing ", "  both  ", "", "a b\tc", "été"};
   const std::uint32_t scores[] = {0, 1, 2147483647u, 2147483648u, 4294967294u, 4294967295u};
   for (int firstStage = 0; firstStage <= 255; firstStage += ScoreTable::kMaxEntries) {
     ScoreTable written;
@@ -241,9 +241,45 @@ TEST(ScoreText, EveryWrittenValueReadsBackUnchanged) {
       written.count = static_cast<std::uint8_t>(k + 1);
     }
     ScoreTable read;
-    ASSERT_EQ(readScoreLines(splitTextLines(scoreFileText(written)), read), std::nullopt);
+    ASSERT_EQ(readScoreLines(scoreFileLines(scoreFileText(written)), read), std::nullopt);
     EXPECT_EQ(entriesOf(read), entriesOf(written)) << "stages from " << firstStage;
   }
+}
+
+// A table of Western names is the classic file byte for byte; a name that
+// Windows-1252 cannot hold makes the file UTF-8 after a byte-order mark.
+TEST(ScoreText, WesternNamesKeepTheClassicFileOthersTakeUtf8) {
+  ScoreTable western;
+  western[1] = {"Zoë", 7, 1200};
+  western[2] = {"François", 3, 80};
+  western.count = 2;
+  EXPECT_EQ(scoreFileText(western), "Zo\xEB\r\n7\r\n1200\r\nFran\xE7ois\r\n3\r\n80\r\n");
+
+  ScoreTable mixed = western;
+  mixed[3] = {"Ярослава", 12, 40};
+  mixed.count = 3;
+  const std::string bytes = scoreFileText(mixed);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBFZoë\r\n7\r\n1200\r\nFrançois\r\n3\r\n80\r\nЯрослава\r\n12\r\n40\r\n");
+  ScoreTable read;
+  ASSERT_EQ(readScoreLines(scoreFileLines(bytes), read), std::nullopt);
+  EXPECT_EQ(entriesOf(read), entriesOf(mixed));
+}
+
+// Its bytes in Windows-1252 would be the UTF-8 mark.
+TEST(ScoreText, AFirstNameLikeTheMarkStillReadsBack) {
+  ScoreTable table;
+  table[1] = {"ï»¿x", 1, 1};
+  table.count = 1;
+  ScoreTable read;
+  ASSERT_EQ(readScoreLines(scoreFileLines(scoreFileText(table)), read), std::nullopt);
+  EXPECT_EQ(entriesOf(read), entriesOf(table));
+}
+
+TEST(ScoreLines, ReadsBothEncodings) {
+  EXPECT_EQ(scoreFileLines("Zo\xEB\r\n7\r\n"), (std::vector<std::string>{"Zoë", "7"}));
+  EXPECT_EQ(scoreFileLines("\xEF\xBB\xBF\xC5\x81ucja\r\n7\r\n"), (std::vector<std::string>{"Łucja", "7"}));
+  // A marked file with a bad byte still gives text.
+  EXPECT_EQ(scoreFileLines("\xEF\xBB\xBF" "a\xFF\r\n"), (std::vector<std::string>{"a\uFFFD"}));
 }
 
 }  // namespace

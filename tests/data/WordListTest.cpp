@@ -1,4 +1,4 @@
-// A word file must give exactly its lines of 1 to 49 bytes, as they stand and
+// A word file must give exactly its lines of 1 to 49 characters, as they stand and
 // in file order, whatever its line ends, with nothing after a NUL byte.
 #include "data/WordList.h"
 
@@ -52,6 +52,14 @@ TEST(WordFile, KeepsWordsUpTo49Bytes) {
   EXPECT_TRUE(wordsOf(tooLong).empty());
   EXPECT_EQ(wordsOf(tooLong + "\r\n" + longest + "\r\n" + std::string(1000, 'z')),
             WordList{longest});
+}
+
+// 49 Cyrillic letters take 98 bytes and are still a word of 49 characters.
+TEST(WordFile, CountsTheLengthLimitInCharacters) {
+  std::string longest;
+  for (int i = 0; i < 49; ++i) longest += "ж";
+  const std::string tooLong = longest + "я";
+  EXPECT_EQ(wordsOf(longest + "\n" + tooLong), WordList{longest});
 }
 
 TEST(WordFile, KeepsOrderAndDuplicatesAroundDroppedLines) {

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "toolkit/Utf8Text.h"
+
 namespace corvane::testing {
 
 namespace fs = std::filesystem;
@@ -57,7 +59,7 @@ int GameFixture::place(const std::string& text, std::uint8_t kind, double x, dou
 }
 
 void GameFixture::type(const std::string& keys) {
-  for (char key : keys) game.keyTyped(key, 0);
+  for (const char32_t key : charactersOf(keys)) game.keyTyped(key, 0);
 }
 
 void ScriptedGameFixture::queue(const Draws& draws) {

@@ -36,6 +36,8 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "&Words", 0, 0, {}, true, false},
     {3, "&Auto", 0, 0, {}, true, true},
     {3, "&Random", 0, 0, {}, true, false},
+    {3, "-", 0, 0, {}, true, false},
+    {3, "Word &list\u2026", 0, 0, {}, true, false},
     {2, "&Level", 0, 0, {}, false, false},
     {3, "&Amateur", 0, 0, {}, true, false},
     {3, "&Professional", 0, 0, {}, true, true},

@@ -165,9 +165,9 @@ TEST(ScoreListDrawing, ThePlayersOwnEntryIsBoldBetweenTwoMarksInItsRanksColour) 
       EXPECT_EQ(row[0].text, std::to_string(n));
       // The marks stand outside the columns; every character counts 10
       // pixels wide here.
-      EXPECT_EQ(row[4].text, "\xBB");
+      EXPECT_EQ(row[4].text, "»");
       EXPECT_EQ(row[4].x, 2);
-      EXPECT_EQ(row[5].text, "\xAB");
+      EXPECT_EQ(row[5].text, "«");
       EXPECT_EQ(row[5].x, 274 - 10);
     }
     for (const auto& header : rowAt(canvas, 10)) EXPECT_FALSE(header.bold);

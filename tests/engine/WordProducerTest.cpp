@@ -243,7 +243,9 @@ TEST_F(WordProducer, ExhaustedQuotasStillDeliverTheWordsOwed) {
 }
 
 TEST_F(WordProducer, AWordFileThatCannotBeReadForAnyReasonGivesEveryStageTheBuiltInWords) {
-  game.wordSource.readWordFileBytes = []() -> std::optional<std::string> { throw std::bad_alloc(); };
+  game.wordSource.readBytes = [](const std::filesystem::path&) -> std::optional<std::string> {
+    throw std::bad_alloc();
+  };
   startUp();
   EXPECT_EQ(state.words.size(), kBuiltInWordCount);
   EXPECT_TRUE(game.menu.autoWords.checked());
@@ -482,7 +484,7 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
   const auto strings = &MainMenu::randomWords;
   const auto pro = &MainMenu::professional;
   const Case cases[] = {
-      // From the list: above 0.5 the first letter (a to z only) is upper-cased.
+      // From the list: above 0.5 a lowercase first letter is upper-cased.
       {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5)}, "abcde"},
       {list, pro, 1, {"abcde"}, "", 0, {drawBelow(1, 0), drawReal(0.5000001)}, "Abcde"},
       {list, pro, 1, {"9lives"}, "", 0, {drawBelow(1, 0), drawReal(0.9)}, "9lives"},
@@ -498,6 +500,23 @@ TEST_F(ProducerDraws, WordsComeFromTheSourceAndLevelChecked) {
        {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "banana"},
       // Twenty attempts, then no word.
       {list, pro, 1, {"avocado"}, "apple", kFaller, repeated(20, {}, {drawBelow(1, 0), drawReal(0.0)}), ""},
+      // Every alphabet: the capital of its first letter, the length limit
+      // in characters (not bytes), the clash of first characters, case
+      // counting.
+      {list, pro, 1, {"łódź"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "Łódź"},
+      {list, pro, 1, {"яблоко"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "Яблоко"},
+      {list, pro, 1, {"ωμέγα"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "Ωμέγα"},
+      {list, pro, 1, {"ığdır"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "Iğdır"},
+      {list, pro, 1, {"ščřžý"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "Ščřžý"},
+      {list, pro, 1, {"ßpiel"}, "", 0, {drawBelow(1, 0), drawReal(0.6)}, "ßpiel"},
+      {list, pro, 1, {"čtvrtletí", "будинок"}, "", 0,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "будинок"},
+      {list, pro, 1, {"źdźbłoża"}, "", 0, {drawBelow(1, 0), drawReal(0.0)}, "źdźbłoża"},
+      {list, pro, 1, {"їжак", "žába"}, "їхати", kFaller,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "žába"},
+      {list, pro, 1, {"їжак"}, "їхати", kFaller, {drawBelow(1, 0), drawReal(0.9)}, "Їжак"},
+      {list, pro, 1, {"über", "öl"}, "ürün", kFaller,
+       {drawBelow(2, 0), drawReal(0.0), drawBelow(2, 1), drawReal(0.0)}, "öl"},
       // Random strings: random(M - 1) + 2 characters of random(94) + 33,
       // never too long for the stage.
       {strings, &MainMenu::amateur, 1, {}, "", 0, {drawBelow(3, 2), bang, tilde, drawBelow(94, 32), b}, "!~Ab"},

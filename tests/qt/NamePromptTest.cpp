@@ -23,7 +23,8 @@ std::string answerPrompt(QtDesktop& desktop, QWidget& owner, std::string& name, 
     auto* edit = box->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     selected = edit->selectedText();
-    if (!keys.isEmpty()) QTest::keyClicks(edit, keys);
+    // Typed as a keyboard of any layout types: the key's text, whatever the key.
+    for (const QChar key : keys) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
     QTest::keyClick(edit, Qt::Key_Return);
   });
   EXPECT_TRUE(desktop.askText("Please input your name", "The max length of the name is 10", name));
@@ -38,6 +39,9 @@ TEST(NamePrompt, OffersTheLastNameSelected) {
   EXPECT_EQ(name, "Ann") << "Enter keeps it";
   EXPECT_EQ(answerPrompt(desktop, owner, name, "Bob"), "Ann");
   EXPECT_EQ(name, "Bob") << "typing replaces it";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, QString::fromUtf8("Ярослава")), "Bob");
+  EXPECT_EQ(name, "Ярослава") << "a name in any alphabet";
+  EXPECT_EQ(answerPrompt(desktop, owner, name, QString()), "Ярослава");
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "field/DropWord.h"
 #include "field/FieldColors.h"
+#include "toolkit/Cp1252.h"
 #include "toolkit/Random.h"
+#include "toolkit/Utf8Text.h"
 #include "qt/QImageCanvas.h"
 
 namespace corvane {
@@ -66,18 +68,26 @@ TEST_F(FieldCanvas, AWordPaintedOutAtAFractionalPositionLeavesNoTrace) {
   EXPECT_EQ(pixelsOtherThanBackground(), 0);
 }
 
-TEST_F(FieldCanvas, EveryCharacterOfTheCodePageIsTakenOffAgain) {
-  std::string all;
-  for (int byte = 0x21; byte <= 0xFF; ++byte) all.push_back(static_cast<char>(byte));
+// The old code page's characters, and the Greek, Cyrillic, Armenian and
+// Georgian letters, measured when first drawn.
+TEST_F(FieldCanvas, EveryCharacterOfEveryAlphabetIsTakenOffAgain) {
+  std::u32string all;
+  for (int byte = 0x21; byte <= 0xFF; ++byte) all.push_back(cp1252ToUnicode(static_cast<unsigned char>(byte)));
+  for (char32_t c = 0x391; c <= 0x3C9; ++c) all.push_back(c);
+  for (char32_t c = 0x400; c <= 0x45F; ++c) all.push_back(c);
+  for (char32_t c = 0x531; c <= 0x556; ++c) all.push_back(c);
+  for (char32_t c = 0x10D0; c <= 0x10F0; ++c) all.push_back(c);
   field.setBrushStyle(BrushStyle::Clear);
   for (std::size_t start = 0; start < all.size(); start += 90) {
+    std::string line;
+    for (const char32_t c : all.substr(start, 90)) line += utf8Of(c);
     const int y = 20 + static_cast<int>(start / 90) * 14;
     field.setFontColor(rgb(255, 255, 255));
-    field.drawText(3, y, all.substr(start, 90));
+    field.drawText(3, y, line);
     ASSERT_GT(pixelsOtherThanBackground(), 0);
     field.setFontColor(kFieldBackground);
-    field.drawText(3, y, all.substr(start, 90));
-    EXPECT_EQ(pixelsOtherThanBackground(), 0) << "line from byte " << start + 0x21;
+    field.drawText(3, y, line);
+    EXPECT_EQ(pixelsOtherThanBackground(), 0) << "line from character " << start;
   }
 }
 
@@ -107,10 +117,11 @@ TEST_F(FieldCanvas, AWordLooksLikeItsLettersDrawnOneCellApart) {
     canvas->setBrushStyle(BrushStyle::Clear);
     canvas->setFontColor(rgb(250, 170, 170));
   }
-  field.drawText(40, 60, "Wimbledon");
-  const std::string word = "Wimbledon";
-  for (std::size_t i = 0; i < word.size(); ++i) letters.drawText(40 + 8 * static_cast<int>(i), 60, word.substr(i, 1));
+  const std::u32string word = U"Wimbledon żółw ψυχή щётка";
+  field.drawText(40, 60, "Wimbledon żółw ψυχή щётка");
+  for (std::size_t i = 0; i < word.size(); ++i) letters.drawText(40 + 8 * static_cast<int>(i), 60, utf8Of(word[i]));
   EXPECT_EQ(field.image(), letters.image());
+  EXPECT_EQ(field.textWidth("щётка"), 40);
 }
 
 // A riser above the top, a word at an edge: what lies inside the field is

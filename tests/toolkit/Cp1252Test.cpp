@@ -26,5 +26,13 @@ TEST(Cp1252, MapsTheCharactersPlayersType) {
   EXPECT_FALSE(unicodeToCp1252(U'中').has_value());
 }
 
+TEST(Cp1252, WholeTextsBothWays) {
+  EXPECT_EQ(utf8FromCp1252("caf\xE9 \x80"), "café €");
+  EXPECT_EQ(cp1252FromUtf8("café €"), "caf\xE9 \x80");
+  EXPECT_EQ(cp1252FromUtf8("Zoë"), "Zo\xEB");
+  EXPECT_FALSE(cp1252FromUtf8("Łucja").has_value());
+  EXPECT_FALSE(cp1252FromUtf8("Ярина").has_value());
+}
+
 }  // namespace
 }  // namespace corvane

@@ -39,7 +39,7 @@ class Area : public ::testing::Test {
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.setFontColor(rgb(255, 255, 0));
     canvas.drawText(101, 37, "crisp");
-    canvas.drawText(517, 250, "zoom\xE9");
+    canvas.drawText(517, 250, "zoomé");
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.setBrushColor(rgb(40, 200, 40));
     canvas.drawRectangle(8, 480, 16, 510);

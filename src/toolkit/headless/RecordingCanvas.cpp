@@ -1,5 +1,7 @@
 #include "toolkit/headless/RecordingCanvas.h"
 
+#include "toolkit/Utf8Text.h"
+
 namespace corvane {
 
 void RecordingCanvas::drawRectangle(int left, int top, int right, int bottom) {
@@ -11,7 +13,7 @@ void RecordingCanvas::drawText(int x, int y, const std::string& text) {
 }
 
 int RecordingCanvas::textWidth(const std::string& text) const {
-  return static_cast<int>(text.size()) * fontSize_;
+  return static_cast<int>(characterCount(text)) * fontSize_;
 }
 
 void RecordingCanvas::clear() {
