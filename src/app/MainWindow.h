@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
   void showStatusLabels();
   void followTheDropTimer();
   void showLiveFigures();
+  void showStatusText();
   void wireViewMenu();
   void showPauseOverPlay();
   void pauseWhenTheDesktopTakesFocus();
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   void showFieldLookInHowToPlay();
   void showKindMarks(bool marks);
   void showStatusLine(bool shown);
+  void racePaceAgainstBest(bool on);
   void zoomOwnDialog(QWidget& window) const;
 
   Preferences preferences_;

@@ -106,11 +106,11 @@ TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
   // A 3840 x 2160 screen has room for every zoom.
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
-  // The window adds Replays, its own, after Statistics.
-  ASSERT_GT(entries.size(), 6u);
-  EXPECT_EQ(entries[6].action->text(), QStringLiteral("&Replays..."));
-  EXPECT_TRUE(entries[6].action->isEnabled());
-  entries.erase(entries.begin() + 6);
+  // The window adds Replays, its own, after Statistics and Progress.
+  ASSERT_GT(entries.size(), 7u);
+  EXPECT_EQ(entries[7].action->text(), QStringLiteral("&Replays..."));
+  EXPECT_TRUE(entries[7].action->isEnabled());
+  entries.erase(entries.begin() + 7);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const testing::MenuRow& row = testing::kMainMenuAtStart[i];
