@@ -7,9 +7,11 @@
 
 namespace corvane {
 
-GameReplays::GameReplays(Game& game, ReplayRecorder::Clock clock) : recorder_(std::move(clock)) {
+GameReplays::GameReplays(Game& game, ReplayRecorder::Clock clock)
+    : recorder_(std::move(clock)),
+      pace_(recorder_, [](const std::string& playerName) { return bestReplay(folder().toStdString(), playerName); }) {
   recorder_.recorded = [this](const Replay& replay) { keep(replay); };
-  game.setRecorder(recorder_);
+  game.setRecorder(pace_);
 }
 
 QString GameReplays::folder() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "replay/PaceAgainstBest.h"
 #include "replay/ReplayRecorder.h"
 
 namespace corvane {
@@ -19,11 +20,15 @@ class GameReplays {
 
   // replays/ in the application's data folder.
   static QString folder();
+  // The race against the player's best game, which the game tells of every
+  // event before the recorder.
+  PaceAgainstBest& pace() { return pace_; }
 
  private:
   void keep(const Replay& replay);
 
   ReplayRecorder recorder_;
+  PaceAgainstBest pace_;
 };
 
 }  // namespace corvane

@@ -119,17 +119,28 @@ void MainWindow::followTheDropTimer() {
   QTimer* drop = bindTimer(game_.dropTimer, *this);
   SmoothFieldView& smooth = playArea_->smoothView();
   connect(drop, &QTimer::timeout, &smooth, &SmoothFieldView::ticked);
+  // The best game's score moves on with the ticks.
+  connect(drop, &QTimer::timeout, this, &MainWindow::showStatusText);
   game_.dropTimer.onChanged([this, &smooth] { smooth.setMoving(game_.dropTimer.enabled()); });
 }
 
 // The figures of the game so far, live: Close game is open exactly while a
 // game runs, and between games the line is empty.
 void MainWindow::showLiveFigures() {
-  const auto show = [this] {
-    playArea_->showStatusText(game_.state.playing ? fromGameText(liveFigures(game_.statistics.total())) : QString());
-  };
+  const auto show = [this] { showStatusText(); };
   game_.statistics.onChanged(show);
   game_.menu.closeGame.onChanged(show);
+}
+
+// The race against the best follows the figures, when it runs.
+void MainWindow::showStatusText() {
+  if (!game_.state.playing) {
+    playArea_->showStatusText(QString());
+    return;
+  }
+  std::string text = liveFigures(game_.statistics.total());
+  if (const std::string pace = replays_.pace().text(game_.state.score); !pace.empty()) text += "    " + pace;
+  playArea_->showStatusText(fromGameText(text));
 }
 
 void MainWindow::wireViewMenu() {
@@ -159,6 +170,11 @@ void MainWindow::wireViewMenu() {
     preferences_.setStatusLine(menu.statusLine.checked());
   });
   showStatusLine(preferences_.statusLine());
+  menu.paceAgainstBest.setHandler([this, &menu] {
+    racePaceAgainstBest(!menu.paceAgainstBest.checked());
+    preferences_.setPaceAgainstBest(menu.paceAgainstBest.checked());
+  });
+  racePaceAgainstBest(preferences_.paceAgainstBest());
   menu.fullScreen.setHandler([this] { sizing_.toggleFullScreen(); });
   menu.wordList.setHandler([this] { chooseWordList(); });
   menu.sound.setHandler([this, &menu] {
@@ -186,6 +202,7 @@ void MainWindow::showClassicPixels(bool classic) {
   menu.classicPixels.setChecked(classic);
   menu.kindMarks.setEnabled(!classic);
   menu.statusLine.setEnabled(!classic);
+  menu.paceAgainstBest.setEnabled(!classic);
   showFieldLookInHowToPlay();
   sizing_.followClientHeight();
 }
@@ -205,6 +222,13 @@ void MainWindow::showStatusLine(bool shown) {
   playArea_->setStatusLineShown(shown);
   game_.menu.statusLine.setChecked(shown);
   sizing_.followClientHeight();
+}
+
+// From the next game on: the best is played again when a game starts.
+void MainWindow::racePaceAgainstBest(bool on) {
+  replays_.pace().setOn(on);
+  game_.menu.paceAgainstBest.setChecked(on);
+  showStatusText();
 }
 
 // Only the game's own dialogs are laid out in game pixels and need the

@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow {
   void showStatusLabels();
   void followTheDropTimer();
   void showLiveFigures();
+  void showStatusText();
   void wireViewMenu();
   void showPauseOverPlay();
   void pauseWhenTheDesktopTakesFocus();
@@ -87,6 +88,7 @@ class MainWindow : public QMainWindow {
   void showFieldLookInHowToPlay();
   void showKindMarks(bool marks);
   void showStatusLine(bool shown);
+  void racePaceAgainstBest(bool on);
   void zoomOwnDialog(QWidget& window) const;
 
   Preferences preferences_;

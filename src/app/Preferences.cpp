@@ -23,6 +23,7 @@ const QString kZoom = QStringLiteral("view/zoom");
 const QString kWindowGeometry = QStringLiteral("view/windowGeometry");
 const QString kKindMarks = QStringLiteral("view/kindMarks");
 const QString kStatusLine = QStringLiteral("view/statusLine");
+const QString kPaceAgainstBest = QStringLiteral("view/paceAgainstBest");
 const QString kSound = QStringLiteral("sound/on");
 
 // Choices are kept by name, so that a hand-edited file reads plainly.
@@ -125,6 +126,10 @@ void Preferences::setKindMarks(bool marks) { store(kKindMarks, marks); }
 bool Preferences::statusLine() const { return settings_.value(kStatusLine, true).toBool(); }
 
 void Preferences::setStatusLine(bool shown) { store(kStatusLine, shown); }
+
+bool Preferences::paceAgainstBest() const { return settings_.value(kPaceAgainstBest, false).toBool(); }
+
+void Preferences::setPaceAgainstBest(bool on) { store(kPaceAgainstBest, on); }
 
 bool Preferences::sound() const { return settings_.value(kSound, true).toBool(); }
 

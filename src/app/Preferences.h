@@ -52,6 +52,9 @@ class Preferences {
   void setKindMarks(bool marks);
   bool statusLine() const;
   void setStatusLine(bool shown);
+  // The status line's race against the player's best game; off at first.
+  bool paceAgainstBest() const;
+  void setPaceAgainstBest(bool on);
   bool sound() const;
   void setSound(bool on);
 

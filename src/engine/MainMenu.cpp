@@ -34,6 +34,7 @@ MainMenu::MainMenu() {
   viewMenu.add(classicPixels);
   viewMenu.add(kindMarks);
   viewMenu.add(statusLine);
+  viewMenu.add(paceAgainstBest);
   viewMenu.add(fullScreen);
   viewMenu.addSeparator();
   viewMenu.add(sound);

@@ -56,6 +56,8 @@ struct MainMenu {
   // words.
   MenuItem kindMarks{"&Kind marks"};
   MenuItem statusLine{"Status &line"};
+  // The status line races the player's best recorded game.
+  MenuItem paceAgainstBest{"&Pace against best"};
   MenuItem fullScreen{"&Full Screen", shortcut::kF11};
   // Checked while the game may sound: a letter would be typed into words.
   MenuItem sound{"&Sound", shortcut::ctrl('M')};

@@ -64,12 +64,26 @@ std::vector<ReplaySummary> listReplays(const std::filesystem::path& folder) {
     if (!reading.replay) continue;
     const Replay& replay = *reading.replay;
     summaries.push_back({entry.path(), replay.playerName, replay.startedAt, replay.finalStage, replay.finalScore,
-                         replay.lengthMs()});
+                         replay.lengthMs(), replay.startStage});
   }
   std::sort(summaries.begin(), summaries.end(), [](const ReplaySummary& a, const ReplaySummary& b) {
     return a.startedAt != b.startedAt ? a.startedAt > b.startedAt : a.file > b.file;
   });
   return summaries;
+}
+
+std::optional<Replay> bestReplay(const std::filesystem::path& folder, const std::string& playerName) {
+  const ReplaySummary* best = nullptr;
+  const std::vector<ReplaySummary> summaries = listReplays(folder);
+  for (const ReplaySummary& summary : summaries) {
+    if (summary.playerName != playerName || summary.startStage != 1) continue;
+    if (!best || summary.finalScore > best->finalScore ||
+        (summary.finalScore == best->finalScore && summary.startedAt < best->startedAt)) {
+      best = &summary;
+    }
+  }
+  if (!best) return std::nullopt;
+  return readReplayFile(best->file).replay;
 }
 
 void pruneReplays(const std::filesystem::path& folder, std::size_t latest, std::size_t bestPerPlayer) {

@@ -48,6 +48,7 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
     menu.zoomItem(2).activate();
     menu.kindMarks.activate();
     menu.statusLine.activate();
+    menu.paceAgainstBest.activate();
     window.game().stageSelection.select(3);
     window.game().state.playerName = "Ярослава";
     EXPECT_TRUE(window.close());
@@ -67,6 +68,7 @@ TEST_F(RememberedChoicesTest, ComeBackAtTheNextStart) {
   EXPECT_EQ(window.playArea().zoom(), 2);
   EXPECT_FALSE(game.menu.kindMarks.checked());
   EXPECT_FALSE(game.menu.statusLine.checked());
+  EXPECT_TRUE(game.menu.paceAgainstBest.checked());
   EXPECT_EQ(window.centralWidget()->size(), QSize(1584, 1108)) << "zoom 2 without the status line";
 }
 
@@ -118,6 +120,7 @@ TEST_F(RememberedChoicesTest, AFileOfGarbageStartsOnTheDefaults) {
   EXPECT_TRUE(game.menu.sound.checked());
   EXPECT_TRUE(game.menu.kindMarks.checked());
   EXPECT_TRUE(game.menu.statusLine.checked());
+  EXPECT_FALSE(game.menu.paceAgainstBest.checked());
   EXPECT_EQ(game.stageSelection.selected(), 1);
 }
 

@@ -52,6 +52,7 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "&Classic Pixels", 0, 0, {}, true, false},
     {2, "&Kind marks", 0, 0, {}, true, true},
     {2, "Status &line", 0, 0, {}, true, true},
+    {2, "&Pace against best", 0, 0, {}, true, false},
     {2, "&Full Screen", 122, 0, {"F11"}, true, false},
     {2, "-", 0, 0, {}, true, false},
     {2, "&Sound", 16461, 0, {"Ctrl+M"}, true, true},

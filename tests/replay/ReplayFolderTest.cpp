@@ -46,6 +46,23 @@ TEST_F(ReplayFolderTest, KeepsTheLatestFiftyAndEachPlayersTenBest) {
   EXPECT_EQ(kept, expected);
 }
 
+// The best to race is the player's highest score among games from stage 1;
+// of two equal ones, the earlier.
+TEST_F(ReplayFolderTest, FindsThePlayersBestGameFromStageOne) {
+  EXPECT_FALSE(bestReplay(folder, "Ann").has_value()) << "no folder yet";
+  Replay fromStageFive = gameOf("Ann", 100, 9000);
+  fromStageFive.startStage = 5;
+  for (const Replay& replay : {gameOf("Ann", 200, 700), gameOf("Ann", 300, 800), gameOf("Ann", 400, 800),
+                               gameOf("Bob", 500, 5000), gameOf("Ann", 600, 600), fromStageFive}) {
+    saveReplay(folder, replay);
+  }
+  const std::optional<Replay> best = bestReplay(folder, "Ann");
+  ASSERT_TRUE(best.has_value());
+  EXPECT_EQ(best->finalScore, 800u);
+  EXPECT_EQ(best->startedAt, 300);
+  EXPECT_FALSE(bestReplay(folder, "Cy").has_value());
+}
+
 TEST_F(ReplayFolderTest, NamesAFileAfterItsStartPlayerAndScore) {
   ::setenv("TZ", "UTC", 1);
   ::tzset();
