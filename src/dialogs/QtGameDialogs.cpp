@@ -73,7 +73,7 @@ void QtGameDialogs::showStatistics(const TypingStatistics& statistics) { statist
 void QtGameDialogs::showProgress(const std::string& lastPlayer) {
   if (history_ == nullptr) return;
   if (progressWindow_ == nullptr) progressWindow_ = new ProgressWindow(*history_, &mainWindow_);
-  progressWindow_->showPlayer(fromCp1252(lastPlayer));
+  progressWindow_->showPlayer(fromGameText(lastPlayer));
   progressWindow_->show();
   progressWindow_->raise();
   progressWindow_->activateWindow();

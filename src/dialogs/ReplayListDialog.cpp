@@ -20,7 +20,7 @@ constexpr int kFileRole = Qt::UserRole;
 
 QTreeWidgetItem* rowOf(const ReplaySummary& replay) {
   auto* row = new QTreeWidgetItem(
-      {fromCp1252(replay.playerName),
+      {fromGameText(replay.playerName),
        QDateTime::fromSecsSinceEpoch(replay.startedAt).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
        QString::number(replay.finalStage), QString::number(replay.finalScore), replayLength(replay.lengthMs)});
   row->setData(0, kFileRole, QString::fromStdString(replay.file.string()));
