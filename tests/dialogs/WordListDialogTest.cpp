@@ -86,7 +86,9 @@ TEST_F(WordListChooser, GivesBackTheChosenRow) {
     chooser.askForFile = [&c] { return c.file; };
     chooser.chooseRow(c.row);
     EXPECT_EQ(chooser.result() == QDialog::Accepted, c.chosen.has_value()) << c.row;
-    if (c.chosen) EXPECT_EQ(chooser.choice(), *c.chosen) << c.row;
+    if (c.chosen) {
+      EXPECT_EQ(chooser.choice(), *c.chosen) << c.row;
+    }
   }
 }
 

@@ -47,7 +47,7 @@ TEST(KeyCounts, NameTheCommonestWrongKeysFirstAndTiesInCharacterOrder) {
 TEST_F(GameRecording, KeepsAScriptedGameWithItsStagesAndKeys) {
   dir.write("Stage.dat", stageFile({{2, 130, 0, 170, 0, 160, 0, 1000}, {2, 130, 0, 170, 0, 160, 0, 1000}}));
   startUp();
-  newGame("Zo\xEB");  // the game's code page: e with diaeresis
+  newGame("Zo\xC3\xAB");  // e with diaeresis
   game.produceTimer.setEnabled(false);
   place("cat", kFaller);
   place("dog", kFaller, 100, 470, 1);
@@ -115,11 +115,11 @@ TEST_F(GameRecording, CountsKeysByUnicodeCharacter) {
   startUp();
   newGame();
   game.produceTimer.setEnabled(false);
-  place("\xF6\x80", kFaller);  // o with diaeresis, then the euro sign
-  game.keyTyped('\xF6', 0);
-  game.keyTyped('e', 10);
-  game.keyTyped('\xF6', 20);
-  game.keyTyped('\x80', 420);
+  place("\xC3\xB6\xE2\x82\xAC", kFaller);  // o with diaeresis, then the euro sign
+  game.keyTyped(U'\u00F6', 0);
+  game.keyTyped(U'e', 10);
+  game.keyTyped(U'\u00F6', 20);
+  game.keyTyped(U'\u20AC', 420);
   game.menu.closeGame.activate();
   ASSERT_EQ(recorder.games.size(), 1u);
   const auto& keys = recorder.games[0].keys;

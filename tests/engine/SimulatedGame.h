@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "toolkit/Utf8Text.h"
 
 namespace corvane::testing::typists {
 
@@ -135,8 +136,8 @@ class SimulatedGame : public GameFixture {
       if (index == 0) return;
       const std::string& text = state.slot(index).text;
       const std::size_t typed = state.target == index ? state.typedCount : 0;
-      char next = text[typed];
-      if (typist.real() < skill_.mistypeChance) next = static_cast<char>(next == '~' ? '!' : next + 1);
+      char32_t next = characterAt(text, typed);
+      if (typist.real() < skill_.mistypeChance) next = next == U'~' ? U'!' : next + 1;
       game.keyTyped(next, step * kTickMs + key * kTickMs / skill_.keysPerTick);
       checkInvariants("key");
       if (HasFatalFailure()) return;

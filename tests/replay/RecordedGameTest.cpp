@@ -79,7 +79,7 @@ TEST_F(RecordedGame, KeepsTheOwnWordsAndStagesItWasPlayedWith) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_FALSE(replay.builtInWords);
   ASSERT_EQ(replay.words.size(), 11u);
-  EXPECT_EQ(replay.words[3], "d\xE9j\xE0") << "kept in the game's code page";
+  EXPECT_EQ(replay.words[3], "d\xC3\xA9j\xC3\xA0") << "kept as the game reads it";
   ASSERT_TRUE(replay.stageFile.has_value());
   EXPECT_EQ(replay.stageFile->size(), 2u + 2 * 16);
 
@@ -95,7 +95,7 @@ TEST_F(RecordedGame, HoldsEveryKindOfEventInTheOrderItHappened) {
   random.seed(40);
   newGame("Ann");
   game.dropTimer.fire();
-  game.keyTyped('\xE9', 120);
+  game.keyTyped(U'\u00E9', 120);
   game.menu.pause.click();
   game.keyTyped('x', 130);  // paused: it reaches nothing
   game.menu.pause.click();

@@ -69,7 +69,7 @@ TEST_F(ReplayFolderTest, NamesAFileAfterItsStartPlayerAndScore) {
   // 2026-12-17 10:04:30 UTC.
   const Replay replay = gameOf("Ann", 1797501870, 2916);
   EXPECT_EQ(replayFileName(replay), "2026-12-17 10-04 Ann 2916.corvane-replay");
-  EXPECT_EQ(replayFileName(gameOf("a/b:\x01\xE9", 1797501870, 5)), "2026-12-17 10-04 a_b__\xC3\xA9 5.corvane-replay");
+  EXPECT_EQ(replayFileName(gameOf("a/b:\x01\xC3\xA9", 1797501870, 5)), "2026-12-17 10-04 a_b__\xC3\xA9 5.corvane-replay");
 
   const auto first = saveReplay(folder, replay);
   const auto second = saveReplay(folder, replay);
