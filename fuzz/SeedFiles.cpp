@@ -59,7 +59,7 @@ void writeWordSeeds(const std::filesystem::path& directory) {
   writeSeed(directory / "long-and-nul.txt",
             std::string(49, 'x') + "\n" + std::string(50, 'y') + std::string("\nab\0cd", 6));
   writeSeed(directory / "utf8.txt", "\xEF\xBB\xBF\xC5\xBC\xC3\xB3\xC5\x82w\ne\xCC\x81t\xC3\xA9\n\xE4\xB8\xAD\n");
-  writeSeed(directory / "utf16.txt", std::string("\xFF\xFE\x57\x04\x36\x04\n\x00\x00\xD8x\x00", 14));
+  writeSeed(directory / "utf16.txt", std::string("\xFF\xFE\x57\x04\x36\x04\n\x00\x00\xD8x\x00", 12));
   writeSeed(directory / "cp1252.txt", "caf\xE9\n\x80\x81\nmother's\nParis\n");
   writeSeed(directory / "mixed-encodings.txt", "\xC5\xBC\xC3\xB3\xC5\x82w\ncaf\xE9\nab\xC3");
 }
