@@ -17,12 +17,13 @@ ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
-# The sound server's tests are real-time: they run in the build above. Under
-# the sanitizers the program runs several times slower and its feeding of the
-# stream falls behind, which is no fault of the sound path.
+# The sound server's tests and the key-to-pixels tests are real-time: they
+# run in the build above. Under the sanitizers the program runs several times
+# slower, so the stream's feeding falls behind and a frame comes due within a
+# key's paint, which is no fault of either path.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt" \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -E '^SoundServer'
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs" -E '^(SoundServer|KeyToPixels)'
 
 echo "== Fuzz the file readers"
 "$root/fuzz/run-fuzzers.sh" "${CORVANE_FUZZ_SECONDS:-15}"

@@ -74,7 +74,7 @@ TEST_F(KeyToPixels, ATypedLetterIsPaintedInTheKeysTurnRepaintingOnlyItsWord) {
   const QRect painted = log.regions[&field()][0].boundingRect();
   // The word's cells at zoom 2, wherever between two ticks: 96 x 24 pixels
   // for its six letters, 200 px from the left and top.
-  EXPECT_TRUE(QRect(180, 180, 140, 70).contains(painted)) << "the typed word's area and no other word's";
+  EXPECT_TRUE(QRect(180, 180, 140, 70).contains(painted)) << "the typed word's area and no other word's: " << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
 }
 
 TEST_F(KeyToPixels, ACompletedWordRepaintsTheScoreLabelInTheSameTurn) {
