@@ -26,7 +26,9 @@ constexpr const char* kOtherWords = "This replay was played with built-in words 
 constexpr const char* kTooLarge = "This file is too large to be a replay.";
 constexpr const char* kCannotRead = "The replay cannot be read.";
 
-constexpr std::size_t kLongestName = 40;
+// A kept name is at most ten characters, four bytes each at most.
+constexpr std::size_t kLongestNameCharacters = 10;
+constexpr std::size_t kLongestName = 4 * kLongestNameCharacters;
 constexpr std::size_t kLongestStageFile = 2 + 16 * StageTable::kMaxStages;
 // Far beyond the events or the words of any real game.
 constexpr std::size_t kLargestEvents = 8 * 1024 * 1024;
@@ -172,7 +174,7 @@ Replay readContent(ByteReader& in) {
   std::string name(in.bytes(nameSize));
   require(in.ok(), kDamaged);
   require(isWellFormedUtf8(name));
-  require(!name.empty());
+  require(!name.empty() && characterCount(name) <= kLongestNameCharacters);
   replay.playerName = std::move(name);
   readStageFile(in, replay);
   const std::uint16_t stageCount =
@@ -204,8 +206,7 @@ std::string replayBytes(const Replay& replay) {
   out.u16(replay.finalStage);
   out.u32(replay.finalScore);
   out.u32(static_cast<std::uint32_t>(std::clamp<std::int64_t>(replay.lengthMs(), 0, 0xFFFFFFFF)));
-  // A kept name is at most ten characters, three bytes each at most.
-  const std::string name(firstCharacters(replay.playerName, kLongestName / 4));
+  const std::string name(firstCharacters(replay.playerName, kLongestNameCharacters));
   out.u8(static_cast<std::uint8_t>(name.size()));
   out.bytes(name);
   const std::string stageFile = replay.stageFile.value_or(std::string());

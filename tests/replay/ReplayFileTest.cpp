@@ -124,12 +124,28 @@ TEST_F(ReplayFile, NamesTheProblem) {
   }
 }
 
-TEST_F(ReplayFile, RefusesARecordWithoutAName) {
-  Replay nameless = recorded;
-  nameless.playerName.clear();
-  const ReplayReading reading = readReplay(replayBytes(nameless));
-  EXPECT_FALSE(reading.replay.has_value());
-  EXPECT_EQ(reading.problem, "This replay holds values no game can have.");
+// The name's size byte stands after the magic, version, seed, start time,
+// word source, level, stages, score and length.
+constexpr std::size_t kNameAt = 8 + 2 + 8 + 8 + 1 + 1 + 2 + 2 + 4 + 4;
+
+std::string withName(const std::string& bytes, const std::string& name) {
+  std::string named = bytes;
+  const auto oldSize = static_cast<unsigned char>(named[kNameAt]);
+  named.replace(kNameAt, 1 + oldSize, std::string(1, static_cast<char>(name.size())) + name);
+  return withGoodCrc(named);
+}
+
+TEST_F(ReplayFile, RefusesANameNoPlayerCanHave) {
+  ASSERT_EQ(recorded.playerName, std::string(bytes, kNameAt + 1, static_cast<unsigned char>(bytes[kNameAt])));
+  // A kept name has one to ten characters; eleven cannot be written back.
+  for (const std::string name : {"", "Elevenchars", "\xc5\x81ukaszowski"}) {
+    const ReplayReading reading = readReplay(withName(bytes, name));
+    EXPECT_FALSE(reading.replay.has_value()) << name;
+    EXPECT_EQ(reading.problem, "This replay holds values no game can have.") << name;
+  }
+  const ReplayReading tenCharacters = readReplay(withName(bytes, "\xc5\x81ukaszowsk"));
+  ASSERT_TRUE(tenCharacters.replay.has_value()) << tenCharacters.problem;
+  EXPECT_EQ(tenCharacters.replay->playerName, "\xc5\x81ukaszowsk");
 }
 
 TEST_F(ReplayFile, ARecordEditedInItsEventsFailsItsCheck) {
