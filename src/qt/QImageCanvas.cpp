@@ -140,29 +140,26 @@ void QImageCanvas::drawGridText(int x, int y, const std::string& text) {
   const std::uint8_t color = paletteIndex(fontColor_);
   uchar* const bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
-  // Characters beyond the first 256 are measured first, so that the reach
-  // covers every character of the text.
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); ++count) {
-    const char32_t character = nextCharacter(text, at);
-    if (character >= GlyphMasks::kFirstMeasured) glyphs.pixels(character);
-  }
+  // Each character is read once; its glyph is found (or measured) before
+  // any pixel is set, so that the reach covers every character of the text.
+  cellGlyphs_.clear();
+  for (std::size_t at = 0; at < text.size();) cellGlyphs_.push_back(&glyphs.pixels(nextCharacter(text, at)));
   const QRect& reach = glyphs.reach();
-  const QRect touched(x + reach.left(), y + reach.top(), static_cast<int>(count) * fontSize_ - fontSize_ + reach.width(),
-                      reach.height());
+  const QRect touched(x + reach.left(), y + reach.top(),
+                      static_cast<int>(cellGlyphs_.size()) * fontSize_ - fontSize_ + reach.width(), reach.height());
   const bool inside = image_.rect().contains(touched);
   const int width = image_.width();
   const int height = image_.height();
-  std::size_t at = 0;
-  for (int cell = 0; at < text.size(); ++cell) {
-    const int cellX = x + cell * fontSize_;
-    for (const QPoint& offset : glyphs.pixels(nextCharacter(text, at))) {
+  int cellX = x;
+  for (const std::vector<QPoint>* cell : cellGlyphs_) {
+    for (const QPoint& offset : *cell) {
       const int pixelX = cellX + offset.x();
       const int pixelY = y + offset.y();
       if (inside || (pixelX >= 0 && pixelY >= 0 && pixelX < width && pixelY < height)) {
         bits[pixelY * stride + pixelX] = color;
       }
     }
+    cellX += fontSize_;
   }
   notify(touched);
 }

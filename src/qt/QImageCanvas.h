@@ -80,6 +80,8 @@ class QImageCanvas : public Canvas {
   int fontSize_ = 8;
   QFont font_;
   std::optional<GlyphMasks> glyphs_;
+  // The glyphs of the text being drawn, kept to spare an allocation a word.
+  std::vector<const std::vector<QPoint>*> cellGlyphs_;
   Color brushColor_ = rgb(255, 255, 255);
   Color penColor_ = rgb(0, 0, 0);
   Color fontColor_ = rgb(0, 0, 0);
