@@ -322,7 +322,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::chooseWordList() {
-  WordListDialog chooser(game_.wordSource.choice(), kSystemDictionaryFolder, this);
+  WordListDialog chooser(game_.wordSource.choice(), kSystemDictionaryFolder, wordListCounts_, this);
   if (chooser.exec() != QDialog::Accepted) return;
   game_.chooseWordList(chooser.choice());
   preferences_.setWordList(chooser.choice());

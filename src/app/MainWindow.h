@@ -27,6 +27,7 @@
 #include "app/ReplayWatching.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
+#include "data/WordListCounts.h"
 
 namespace corvane {
 
@@ -108,6 +109,8 @@ class MainWindow : public QMainWindow {
   WindowSizing sizing_;
   RememberedChoices* choices_;
   ReplayWatching* watching_;
+  // The system's word lists counted for the chooser, kept for the session.
+  WordListCounts wordListCounts_;
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
   bool soundsQueued_ = false;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "data/BuiltInWords.h"
+#include "data/SystemWordLists.h"
 #include "dialogs/DialogLook.h"
 #include "qt/QtText.h"
 
@@ -31,8 +32,8 @@ QString fileNameOf(const std::filesystem::path& path) { return fromGameText(path
 }  // namespace
 
 WordListDialog::WordListDialog(const WordListChoice& current, const std::filesystem::path& dictionaryFolder,
-                               QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)), choice_(current) {
+                               WordListCounts& counts, QWidget* parent)
+    : QDialog(parent), counts_(counts), list_(new QListWidget(this)), choice_(current) {
   setWindowTitle(kTitle);
   giveDialogLook(*this);
   askForFile = [this] { return QFileDialog::getOpenFileName(this, kFileQuestion, QString(), kFileKinds); };
@@ -62,19 +63,14 @@ WordListDialog::WordListDialog(const WordListChoice& current, const std::filesys
   layout->addWidget(buttons);
   resize(480, 360);
 
+  std::vector<std::filesystem::path> dictionaries;
+  for (const Row& row : rows_) {
+    if (row.choice.origin == WordListOrigin::Dictionary) dictionaries.push_back(row.choice.path);
+  }
+  counts_.count(dictionaries);
+  takeCounts();
   connect(&countPoll_, &QTimer::timeout, this, [this] { takeCounts(); });
   countPoll_.start(kCountPollMs);
-  std::vector<std::pair<std::size_t, std::filesystem::path>> dictionaries;
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i].choice.origin == WordListOrigin::Dictionary) dictionaries.emplace_back(i, rows_[i].choice.path);
-  }
-  counter_ = std::thread([this, dictionaries] { countInTheBackground(dictionaries); });
-}
-
-// Closing waits for the list being counted, as a count cannot stop midway.
-WordListDialog::~WordListDialog() {
-  stop_ = true;
-  if (counter_.joinable()) counter_.join();
 }
 
 QStringList WordListDialog::rowTexts() const {
@@ -110,24 +106,14 @@ void WordListDialog::showCount(std::size_t index) {
   list_->item(static_cast<int>(index))->setText(text);
 }
 
-void WordListDialog::countInTheBackground(const std::vector<std::pair<std::size_t, std::filesystem::path>>& lists) {
-  for (const auto& [row, path] : lists) {
-    if (stop_) return;
-    const auto words = countPracticeWords(path, stop_);
-    const std::lock_guard<std::mutex> hold(countsLock_);
-    counts_.emplace_back(row, words);
-  }
-}
-
 void WordListDialog::takeCounts() {
-  std::vector<std::pair<std::size_t, std::optional<std::size_t>>> done;
-  {
-    const std::lock_guard<std::mutex> hold(countsLock_);
-    done.swap(counts_);
-  }
-  for (const auto& [index, words] : done) {
-    rows_[index].counting = false;
-    rows_[index].words = words;
+  for (std::size_t index = 0; index < rows_.size(); ++index) {
+    Row& row = rows_[index];
+    if (!row.counting) continue;
+    const WordListCounts::Count count = counts_.countOf(row.choice.path);
+    if (!count.known) continue;
+    row.counting = false;
+    row.words = count.words;
     showCount(index);
   }
 }

@@ -3,30 +3,27 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QTimer>
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#include "data/SystemWordLists.h"
 #include "data/WordListChoice.h"
+#include "data/WordListCounts.h"
 
 namespace corvane {
 
 // The chooser of Settings > Words > Word list: the built-in English words,
 // 01.txt when the data folder has it, each word list of the system's
 // dictionary folder by its language with the number of words it gives, and
-// any other file. The lists are shown at once and counted one after another
-// behind the dialog, a count appearing when it is done: a dictionary of
-// millions of lines takes a second or two to count.
+// any other file. The lists are shown at once and counted behind the dialog
+// by counts that outlive it, a count appearing when it is done: a dictionary
+// of millions of lines takes a second or two to count.
 class WordListDialog : public QDialog {
  public:
-  WordListDialog(const WordListChoice& current, const std::filesystem::path& dictionaryFolder, QWidget* parent);
-  ~WordListDialog() override;
+  WordListDialog(const WordListChoice& current, const std::filesystem::path& dictionaryFolder,
+                 WordListCounts& counts, QWidget* parent);
 
   // The choice made when the dialog was accepted.
   const WordListChoice& choice() const { return choice_; }
@@ -48,19 +45,14 @@ class WordListDialog : public QDialog {
 
   void addRow(Row row);
   void showCount(std::size_t row);
-  // Runs on a thread of its own: it reads only the files, never the rows.
-  void countInTheBackground(const std::vector<std::pair<std::size_t, std::filesystem::path>>& lists);
   void takeCounts();
   void chooseCurrentRow();
 
+  WordListCounts& counts_;
   QListWidget* list_;
   std::vector<Row> rows_;
   WordListChoice choice_;
   QTimer countPoll_;
-  std::atomic<bool> stop_{false};
-  std::mutex countsLock_;
-  std::vector<std::pair<std::size_t, std::optional<std::size_t>>> counts_;
-  std::thread counter_;
 };
 
 }  // namespace corvane

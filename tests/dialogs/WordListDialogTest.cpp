@@ -1,6 +1,6 @@
 // The chooser lists the built-in words, 01.txt when present, each list of a
 // (fake) dictionary folder by language with its number of practice words,
-// and Other file; it gives back the row chosen.
+// and Other file; it gives back the row chosen. Counts outlive the chooser.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -45,10 +45,12 @@ class WordListChooser : public ::testing::Test {
   QTemporaryDir dictionaries_;
   QTemporaryDir data_;
   const QString startDirectory_ = QDir::currentPath();
+  // Last, so that counting stops before the folders go.
+  WordListCounts counts_;
 };
 
 TEST_F(WordListChooser, ListsEveryListWithItsWords) {
-  WordListDialog chooser({}, dictionaries(), nullptr);
+  WordListDialog chooser({}, dictionaries(), counts_, nullptr);
   EXPECT_EQ(countedRows(chooser), (QStringList{
                                       "English: the game's own 1763 words",
                                       "Polish (polish): 3 words",
@@ -57,9 +59,21 @@ TEST_F(WordListChooser, ListsEveryListWithItsWords) {
                                   }));
 }
 
+TEST_F(WordListChooser, OpensAgainWithItsCountsAndCountsAChangedListAgain) {
+  { countedRows(WordListDialog({}, dictionaries(), counts_, nullptr)); }
+  const QStringList counted = WordListDialog({}, dictionaries(), counts_, nullptr).rowTexts();
+  EXPECT_EQ(counted[1], "Polish (polish): 3 words");
+  EXPECT_EQ(counted[2], "Ukrainian (ukrainian): 2 words");
+
+  write(dictionaries_.filePath("polish"), "żółw\nźdźbło\nkot\npies\nmysz\n");
+  WordListDialog changed({}, dictionaries(), counts_, nullptr);
+  EXPECT_EQ(changed.rowTexts()[2], "Ukrainian (ukrainian): 2 words");
+  EXPECT_EQ(countedRows(changed)[1], "Polish (polish): 5 words");
+}
+
 TEST_F(WordListChooser, Shows01TxtWhenTheDataFolderHasIt) {
   write(data_.filePath("01.txt"), "cat\n");
-  WordListDialog chooser({}, dictionaries(), nullptr);
+  WordListDialog chooser({}, dictionaries(), counts_, nullptr);
   const QStringList rows = countedRows(chooser);
   ASSERT_EQ(rows.size(), 5);
   EXPECT_EQ(rows[1], "01.txt: your own list in the game's folder");
@@ -82,7 +96,7 @@ TEST_F(WordListChooser, GivesBackTheChosenRow) {
       {3, QString(), std::nullopt},  // the file dialog cancelled
   };
   for (const Case& c : cases) {
-    WordListDialog chooser({}, dictionaries(), nullptr);
+    WordListDialog chooser({}, dictionaries(), counts_, nullptr);
     chooser.askForFile = [&c] { return c.file; };
     chooser.chooseRow(c.row);
     EXPECT_EQ(chooser.result() == QDialog::Accepted, c.chosen.has_value()) << c.row;
@@ -93,7 +107,7 @@ TEST_F(WordListChooser, GivesBackTheChosenRow) {
 }
 
 TEST_F(WordListChooser, AFolderThatCannotBeReadListsNoDictionary) {
-  WordListDialog chooser({}, "/no/such/folder", nullptr);
+  WordListDialog chooser({}, "/no/such/folder", counts_, nullptr);
   EXPECT_EQ(chooser.rowTexts(), (QStringList{"English: the game's own 1763 words", "Other file\u2026"}));
 }
 
