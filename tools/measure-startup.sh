@@ -7,7 +7,8 @@
 # two take turns, the given number of times each (10 by default), on a
 # private virtual display with a window manager (CORVANE_DISPLAY names its
 # number, CORVANE_SCREEN its size), with settings of their own; the medians
-# are printed.
+# are printed. CORVANE_ANCHOR names another build of the game (its
+# corvane program) to take its turn beside them, for a comparison in one run.
 set -euo pipefail
 runs="${1:-10}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -44,9 +45,11 @@ measure() {  # program and arguments -> "milliseconds cpu-milliseconds kibibytes
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-bare="" game=""
+anchor="${CORVANE_ANCHOR:-}"
+bare="" game="" anchored=""
 for _ in $(seq "$runs"); do
   bare+="$(measure "$build/bench/bare_qt_window" --maximized)"$'\n'
+  if [[ -n "$anchor" ]]; then anchored+="$(measure "$anchor")"$'\n'; fi
   game+="$(measure "$build/src/app/corvane")"$'\n'
 done
 
@@ -59,5 +62,6 @@ report() {  # label, samples
 
 echo "medians of $runs runs on a $screen screen: launch to first paint, processor time, resident memory, window"
 report "bare Qt window" "$bare"
+if [[ -n "$anchor" ]]; then report "anchor" "$anchored"; fi
 report "corvane" "$game"
 rm -rf "$workdir"

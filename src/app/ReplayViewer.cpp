@@ -14,10 +14,11 @@ constexpr int kFrameMs = 16;
 
 }  // namespace
 
-ReplayViewer::ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, QWidget* parent)
+ReplayViewer::ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, ReplayLook look, QWidget* parent)
     : QWidget(parent),
       replay_(std::move(replay)),
       fieldSize_(fieldSize),
+      look_(look),
       speakers_(speakers),
       field_(kFieldWidth, kFieldHeight, QImageCanvas::TextLayout::Grid),
       layout_(new QVBoxLayout(this)),
@@ -26,9 +27,12 @@ ReplayViewer::ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, QWi
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
   layout_->addWidget(controls_);
-  // The field is shown drawn from the game's state: the classic picture is
-  // not drawn.
-  field_.setSuspended(true);
+  // The smooth view draws from the game's state: the classic picture is
+  // drawn only to be shown.
+  field_.setSuspended(!look_.classicPixels);
+  field_.onPainted([this](const QRect& area) {
+    if (area_ && look_.classicPixels && !area.isEmpty()) area_->classicView().fieldChanged(area);
+  });
   playback_ = std::make_unique<ReplayPlayback>(replay_, [this] { return makePlayer(); });
   wireControls();
   // Escape ends the watching wherever the focus is in the viewer.
@@ -52,6 +56,11 @@ void ReplayViewer::showGame(Game& game) {
   auto model = std::make_unique<GameFieldModel>(game);
   auto* area = new PlayArea(field_.image(), *model, this);
   area->setMinimumSize(fieldSize_);
+  area->setClassic(look_.classicPixels);
+  area->smoothView().setKindMarks(look_.kindMarks);
+  area->smoothView().setTickRate(speed_);
+  // A game played again from the start has painted its field already.
+  if (look_.classicPixels) area->classicView().fieldChanged(field_.image().rect());
   for (SlotLabel* label : bindStatusLabels(game.status, *area)) area->addStripLabel(*label);
   if (area_) {
     layout_->replaceWidget(area_, area);
@@ -74,7 +83,11 @@ void ReplayViewer::wireControls() {
     playback_->stepTick();
     showPlayback();
   };
-  controls_->speedChosen = [this](int speed) { playback_->setSpeed(speed); };
+  controls_->speedChosen = [this](int speed) {
+    speed_ = speed;
+    playback_->setSpeed(speed);
+    area_->smoothView().setTickRate(speed);
+  };
   controls_->jumpChosen = [this](std::int64_t atMs) {
     playback_->jumpTo(atMs);
     showPlayback();

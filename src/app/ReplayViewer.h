@@ -20,13 +20,19 @@ namespace corvane {
 
 class Sounds;
 
+// The View choices a replay is shown with: those of the window.
+struct ReplayLook {
+  bool classicPixels = false;
+  bool kindMarks = false;
+};
+
 // A recorded game watched in the main window: the field, the status strip
 // and the sounds as they were, under the controls of its playback. Keys
 // reach no game; Escape ends the watching.
 class ReplayViewer : public QWidget {
  public:
   // The field takes at least the size of the play area it stands in for.
-  ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, QWidget* parent);
+  ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, ReplayLook look, QWidget* parent);
 
   ReplayPlayback& playback() { return *playback_; }
   PlayArea& playArea() { return *area_; }
@@ -46,6 +52,8 @@ class ReplayViewer : public QWidget {
 
   Replay replay_;
   QSize fieldSize_;
+  ReplayLook look_;
+  int speed_ = 1;
   ReplaySpeakers speakers_;
   QImageCanvas field_;
   QVBoxLayout* layout_;

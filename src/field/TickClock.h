@@ -18,7 +18,11 @@ class TickClock {
  public:
   using Time = std::chrono::steady_clock::time_point;
 
-  explicit TickClock(std::chrono::milliseconds interval) : interval_(interval) {}
+  explicit TickClock(std::chrono::microseconds interval) : interval_(interval) {}
+
+  // The time from one tick to the next from the next tick on: a replay
+  // watched at twice the speed ticks twice as often.
+  void setInterval(std::chrono::microseconds interval) { interval_ = interval; }
 
   // A tick has just moved the words.
   void ticked(Time now);
@@ -30,7 +34,7 @@ class TickClock {
   double fraction(Time now) const;
 
  private:
-  std::chrono::milliseconds interval_;
+  std::chrono::microseconds interval_;
   bool running_ = false;
   // The fraction at the anchor, and the time it reaches 1.
   double anchorFraction_ = 0;

@@ -22,7 +22,7 @@ struct ReplayEvent {
 };
 
 // A whole recorded game: what it started from, everything that happened in
-// it, and how it ended. Texts are in the game's code page.
+// it, and how it ended. Texts are UTF-8.
 struct Replay {
   std::uint64_t seed = 0;
   // Seconds since 1970 (UTC) when the game started.

@@ -80,6 +80,10 @@ void SmoothFieldView::ticked() {
   refresh();
 }
 
+void SmoothFieldView::setTickRate(int timesPlay) {
+  tickClock_.setInterval(std::chrono::duration_cast<std::chrono::microseconds>(kTickInterval) / timesPlay);
+}
+
 void SmoothFieldView::setMoving(bool moving) {
   if (moving) {
     tickClock_.started(clock_());

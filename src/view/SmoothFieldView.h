@@ -46,6 +46,9 @@ class SmoothFieldView : public QWidget {
 
   // A drop tick has just moved the words.
   void ticked();
+  // Ticks come this many times as often as in play (a replay watched
+  // faster), so that words glide between them all the same.
+  void setTickRate(int timesPlay);
   // The drop timer started or stopped.
   void setMoving(bool moving);
   // The game's state changed between ticks (a key, a new game, a message):

@@ -28,6 +28,15 @@ TEST(TickClock, RunsFromOneTickToTheNextAndWaitsForALateOne) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(clock.fraction(kStart + c.after), c.fraction) << c.after.count();
 }
 
+TEST(TickClock, AShorterIntervalCountsFromTheNextTick) {
+  TickClock clock = runningClock();
+  clock.setInterval(12500us);  // a replay at four times the speed
+  EXPECT_DOUBLE_EQ(clock.fraction(kStart + 25ms), 0.5);
+  clock.ticked(kStart + 50ms);
+  EXPECT_DOUBLE_EQ(clock.fraction(kStart + 55ms), 0.4);
+  EXPECT_DOUBLE_EQ(clock.fraction(kStart + 62500us), 1);
+}
+
 TEST(TickClock, StartsAgainAtEveryTick) {
   TickClock clock = runningClock();
   clock.ticked(kStart + 53ms);
