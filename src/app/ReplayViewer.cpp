@@ -1,6 +1,7 @@
 #include "app/ReplayViewer.h"
 
 #include <QShortcut>
+#include <algorithm>
 
 #include "field/FieldColors.h"
 #include "qt/LabelBinding.h"
@@ -55,7 +56,9 @@ std::unique_ptr<ReplayPlayer> ReplayViewer::makePlayer() {
 void ReplayViewer::showGame(Game& game) {
   auto model = std::make_unique<GameFieldModel>(game);
   auto* area = new PlayArea(field_.image(), *model, this);
-  area->setMinimumSize(fieldSize_);
+  // With the controls below it, the viewer takes the play area's room and
+  // no more: a maximised window must not grow past the screen.
+  area->setMinimumSize(fieldSize_.width(), std::max(0, fieldSize_.height() - controls_->sizeHint().height()));
   area->setClassic(look_.classicPixels);
   area->smoothView().setKindMarks(look_.kindMarks);
   area->smoothView().setTickRate(speed_);

@@ -31,7 +31,7 @@ struct ReplayLook {
 // reach no game; Escape ends the watching.
 class ReplayViewer : public QWidget {
  public:
-  // The field takes at least the size of the play area it stands in for.
+  // The viewer takes the room of the play area it stands in for.
   ReplayViewer(Replay replay, Sounds& speakers, QSize fieldSize, ReplayLook look, QWidget* parent);
 
   ReplayPlayback& playback() { return *playback_; }

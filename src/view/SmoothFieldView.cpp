@@ -117,7 +117,10 @@ void SmoothFieldView::followTheClock() {
     return;
   }
   const double rate = screen() != nullptr && screen()->refreshRate() > 0 ? screen()->refreshRate() : kFallbackRefreshRate;
-  frameTimer_.setInterval(std::max(1, static_cast<int>(std::lround(1000 / rate))));
+  // Setting the interval restarts a running timer: told again and again
+  // that words move, it would never come due.
+  const int interval = std::max(1, static_cast<int>(std::lround(1000 / rate)));
+  if (frameTimer_.interval() != interval) frameTimer_.setInterval(interval);
   if (!frameTimer_.isActive()) frameTimer_.start();
 }
 
