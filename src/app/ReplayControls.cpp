@@ -16,6 +16,9 @@ const QString kSpeed = QStringLiteral("%1\u00D7");
 const QString kTime = QStringLiteral("%1 / %2");
 const QString kEscapeEnds = QStringLiteral("Esc ends");
 constexpr int kSpeeds[] = {1, 2, 4};
+// A click beside the handle, and the arrow keys, move this far along.
+constexpr int kPageMs = 10000;
+constexpr int kStepMs = 1000;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ ReplayControls::ReplayControls(std::int64_t lengthMs, QWidget* parent)
     layout->addWidget(button);
   }
   slider_->setRange(0, static_cast<int>(lengthMs));
+  slider_->setPageStep(kPageMs);
+  slider_->setSingleStep(kStepMs);
   layout->addWidget(slider_, 1);
   layout->addWidget(time_);
   layout->addWidget(new QLabel(kEscapeEnds, this));
