@@ -3,7 +3,9 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "engine/LiveFigures.h"
 #include "field/FieldColors.h"
+#include "qt/QtText.h"
 #include "qt/LabelBinding.h"
 
 namespace corvane {
@@ -62,6 +64,11 @@ void ReplayViewer::showGame(Game& game) {
   area->setClassic(look_.classicPixels);
   area->smoothView().setKindMarks(look_.kindMarks);
   area->smoothView().setTickRate(speed_);
+  area->setStatusLineShown(look_.statusLine);
+  // The live figures as they were: the recorded keys come with their times.
+  game.statistics.onChanged([area, &game] {
+    area->showStatusText(game.state.playing ? fromGameText(liveFigures(game.statistics.total())) : QString());
+  });
   // A game played again from the start has painted its field already.
   if (look_.classicPixels) area->classicView().fieldChanged(field_.image().rect());
   for (SlotLabel* label : bindStatusLabels(game.status, *area)) area->addStripLabel(*label);

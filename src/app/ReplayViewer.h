@@ -24,6 +24,7 @@ class Sounds;
 struct ReplayLook {
   bool classicPixels = false;
   bool kindMarks = false;
+  bool statusLine = false;
 };
 
 // A recorded game watched in the main window: the field, the status strip

@@ -47,7 +47,8 @@ void ReplayWatching::watch(const QString& file) {
   game_.pause.begin();
   window_.menuBar()->setEnabled(false);
   playArea_ = window_.takeCentralWidget();
-  const ReplayLook look{game_.menu.classicPixels.checked(), game_.menu.kindMarks.checked()};
+  const MainMenu& menu = game_.menu;
+  const ReplayLook look{menu.classicPixels.checked(), menu.kindMarks.checked(), menu.statusLine.checked()};
   viewer_ = new ReplayViewer(std::move(*reading.replay), speakers_, playArea_->size(), look, &window_);
   viewer_->ended = [this] { stopWatching(); };
   window_.setCentralWidget(viewer_);

@@ -1,6 +1,6 @@
 // A replay is shown with the window's View choices, the classic picture or
-// the smooth view with or without kind marks, and either shows the words as
-// they come while the replay plays.
+// the smooth view with or without kind marks and the status line, and
+// either shows the words as they come while the replay plays.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -38,7 +38,8 @@ int wordPixels(const QImage& picture) {
 }
 
 TEST(ReplayViewer, ShowsTheReplayWithTheWindowsViewChoices) {
-  for (const ReplayLook look : {ReplayLook{false, false}, ReplayLook{false, true}, ReplayLook{true, false}}) {
+  for (const ReplayLook look :
+       {ReplayLook{false, false, false}, ReplayLook{false, true, true}, ReplayLook{true, false, false}}) {
     RecordingSounds sounds;
     ReplayViewer viewer(untypedGame(), sounds, QSize(kFieldWidth, kFieldHeight), look, nullptr);
     viewer.resize(kFieldWidth, kFieldHeight + 80);
@@ -49,6 +50,10 @@ TEST(ReplayViewer, ShowsTheReplayWithTheWindowsViewChoices) {
     ASSERT_GT(viewer.playback().position(), 600);
     EXPECT_EQ(viewer.playArea().classic(), look.classicPixels);
     EXPECT_EQ(viewer.playArea().smoothView().kindMarks(), look.kindMarks);
+    EXPECT_EQ(viewer.playArea().statusLineShows(), look.statusLine);
+    if (look.statusLine) {
+      EXPECT_TRUE(viewer.playArea().statusLine().text().startsWith("Typing speed: ")) << viewer.playArea().statusLine().text().toStdString();
+    }
     QWidget& field = look.classicPixels ? static_cast<QWidget&>(viewer.playArea().classicView())
                                         : static_cast<QWidget&>(viewer.playArea().smoothView());
     EXPECT_GT(wordPixels(field.grab().toImage()), 0) << look.classicPixels << look.kindMarks;
