@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "dialogs/ProgressWindow.h"
+#include "dialogs/progress/ProgressWindow.h"
 #include "engine/GameRecord.h"
 #include "history/HistoryDatabase.h"
 

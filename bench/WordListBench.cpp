@@ -14,8 +14,8 @@
 #include "data/DictionaryFilter.h"
 #include "data/WordFileText.h"
 #include "data/WordList.h"
-#include "toolkit/Cp1252.h"
-#include "toolkit/TextLines.h"
+#include "toolkit/text/Cp1252.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane {
 namespace {

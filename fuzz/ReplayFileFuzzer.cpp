@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "replay/ByteWriter.h"
-#include "replay/Compression.h"
+#include "replay/coding/ByteWriter.h"
+#include "replay/coding/Compression.h"
 #include "replay/ReplayFile.h"
 
 namespace {

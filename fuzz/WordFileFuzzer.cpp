@@ -9,7 +9,7 @@
 
 #include "data/DictionaryFilter.h"
 #include "data/WordFileText.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace {
 

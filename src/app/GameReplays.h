@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "replay/PaceAgainstBest.h"
+#include "replay/pace/PaceAgainstBest.h"
 #include "replay/ReplayRecorder.h"
 
 namespace corvane {

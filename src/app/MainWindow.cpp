@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "engine/LiveFigures.h"
+#include "engine/typing/LiveFigures.h"
 #include "field/FieldColors.h"
 #include "app/GameKeys.h"
 #include "data/SystemWordLists.h"

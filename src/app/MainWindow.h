@@ -24,7 +24,7 @@
 #include "dialogs/QtGameDialogs.h"
 #include "history/HistoryDatabase.h"
 #include "app/GameReplays.h"
-#include "app/ReplayWatching.h"
+#include "app/watching/ReplayWatching.h"
 #include "app/RememberedChoices.h"
 #include "app/WindowSizing.h"
 #include "data/WordListCounts.h"

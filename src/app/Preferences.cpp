@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/GameFlow.h"
-#include "engine/StageSelection.h"
+#include "engine/menus/StageSelection.h"
 #include "qt/QtText.h"
 #include "app/Zoom.h"
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <optional>
 
-#include "engine/MainMenu.h"
+#include "engine/menus/MainMenu.h"
 #include "view/PlayArea.h"
 
 namespace corvane {

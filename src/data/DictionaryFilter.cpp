@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

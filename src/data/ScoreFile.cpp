@@ -1,6 +1,6 @@
 #include "data/ScoreFile.h"
 
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane {
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "toolkit/Cp1252.h"
-#include "toolkit/TextLines.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Cp1252.h"
+#include "toolkit/text/TextLines.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

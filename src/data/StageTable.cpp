@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "toolkit/Rounding.h"
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "data/WordList.h"
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <vector>
 
-#include "engine/MainMenu.h"
+#include "engine/menus/MainMenu.h"
 #include "view/FirstScreen.h"
 
 namespace corvane {

@@ -7,10 +7,10 @@
 #include "field/WordKind.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HowToPlayWindow.h"
-#include "dialogs/ProgressWindow.h"
+#include "dialogs/progress/ProgressWindow.h"
 #include "dialogs/ScoreListDialog.h"
 #include "dialogs/StageDialog.h"
-#include "dialogs/StatisticsDialog.h"
+#include "dialogs/progress/StatisticsDialog.h"
 #include "qt/QtText.h"
 
 namespace corvane {

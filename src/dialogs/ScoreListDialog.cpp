@@ -1,6 +1,6 @@
 #include "dialogs/ScoreListDialog.h"
 
-#include "engine/ScoreListDrawing.h"
+#include "engine/scores/ScoreListDrawing.h"
 #include "dialogs/DialogLook.h"
 
 namespace corvane {

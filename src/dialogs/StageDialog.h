@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/StageSelection.h"
+#include "engine/menus/StageSelection.h"
 
 namespace corvane {
 

@@ -8,13 +8,13 @@
 #include "engine/GameDialogs.h"
 #include "engine/GameHistory.h"
 #include "engine/GameState.h"
-#include "engine/HighScores.h"
-#include "engine/MainMenu.h"
+#include "engine/scores/HighScores.h"
+#include "engine/menus/MainMenu.h"
 #include "engine/Pause.h"
-#include "engine/StageSelection.h"
-#include "engine/StatusLabels.h"
-#include "engine/TypingStatistics.h"
-#include "engine/WordSource.h"
+#include "engine/menus/StageSelection.h"
+#include "engine/scores/StatusLabels.h"
+#include "engine/typing/TypingStatistics.h"
+#include "engine/words/WordSource.h"
 #include "field/DropWord.h"
 #include "field/FieldColors.h"
 #include "field/Ground.h"
@@ -24,7 +24,7 @@
 #include "toolkit/Rounding.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/Timer.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

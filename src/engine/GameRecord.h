@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/KeyStatistics.h"
-#include "engine/TypingStatistics.h"
+#include "engine/typing/KeyStatistics.h"
+#include "engine/typing/TypingStatistics.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "engine/Pause.h"
 
 #include "engine/GameState.h"
-#include "engine/TypingStatistics.h"
+#include "engine/typing/TypingStatistics.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/Timer.h"
 

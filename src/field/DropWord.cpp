@@ -9,7 +9,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/RandomSource.h"
 #include "toolkit/Rounding.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

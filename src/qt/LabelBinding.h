@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "engine/StatusLabels.h"
+#include "engine/scores/StatusLabels.h"
 #include "toolkit/Label.h"
 #include "qt/SlotLabel.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <QPainter>
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 #include "qt/Fonts.h"
 #include "qt/QtText.h"
 

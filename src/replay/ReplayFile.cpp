@@ -7,12 +7,12 @@
 
 #include "data/BuiltInWords.h"
 #include "data/StageTable.h"
-#include "replay/ByteReader.h"
-#include "replay/ByteWriter.h"
-#include "replay/Compression.h"
-#include "replay/Sha256.h"
+#include "replay/coding/ByteReader.h"
+#include "replay/coding/ByteWriter.h"
+#include "replay/coding/Compression.h"
+#include "replay/coding/Sha256.h"
 #include "replay/WordListText.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "replay/WordListText.h"
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QKeySequence>
 
-#include "engine/HowToPlay.h"
+#include "engine/menus/HowToPlay.h"
 #include "field/FieldColors.h"
 #include "field/Ground.h"
 #include "field/SmoothPalette.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MainMenu.h"
+#include "engine/menus/MainMenu.h"
 #include "toolkit/Color.h"
 
 namespace corvane {

@@ -12,7 +12,7 @@
 #include "view/ChangedArea.h"
 #include "qt/Fonts.h"
 #include "qt/QtText.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MainMenu.h"
+#include "engine/menus/MainMenu.h"
 #include "field/TickClock.h"
 #include "view/FieldModel.h"
 #include "view/FirstScreen.h"

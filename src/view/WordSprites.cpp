@@ -9,7 +9,7 @@
 #include "field/FieldColors.h"
 #include "view/KindMarks.h"
 #include "qt/QtText.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

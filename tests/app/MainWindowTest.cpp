@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "../engine/MainMenuTable.h"
+#include "../engine/menus/MainMenuTable.h"
 #include "app/MainWindow.h"
 
 namespace corvane {

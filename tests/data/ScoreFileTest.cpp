@@ -27,7 +27,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane {
 namespace {

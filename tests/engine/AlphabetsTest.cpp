@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "field/Ground.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane::testing {
 namespace {

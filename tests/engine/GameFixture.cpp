@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane::testing {
 

@@ -10,7 +10,7 @@
 
 #include "GameFixture.h"
 #include "data/BuiltInWords.h"
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane::testing {
 namespace {

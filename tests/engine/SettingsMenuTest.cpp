@@ -2,7 +2,7 @@
 // picked before: one word source and one level checked, the levels open
 // only for random strings; a refused word list leaves random strings and
 // the list closed for good.
-#include "engine/SettingsMenu.h"
+#include "engine/menus/SettingsMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane::testing::typists {
 

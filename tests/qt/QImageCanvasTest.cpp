@@ -8,9 +8,9 @@
 
 #include "field/DropWord.h"
 #include "field/FieldColors.h"
-#include "toolkit/Cp1252.h"
+#include "toolkit/text/Cp1252.h"
 #include "toolkit/Random.h"
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 #include "qt/QImageCanvas.h"
 
 namespace corvane {

@@ -12,7 +12,7 @@
 #include "replay/NoSounds.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
-#include "toolkit/TextLines.h"
+#include "toolkit/text/TextLines.h"
 
 namespace corvane::testing {
 namespace {

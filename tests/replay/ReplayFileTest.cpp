@@ -8,9 +8,9 @@
 #include <chrono>
 
 #include "SimulatedGame.h"
-#include "replay/ByteReader.h"
-#include "replay/ByteWriter.h"
-#include "replay/Compression.h"
+#include "replay/coding/ByteReader.h"
+#include "replay/coding/ByteWriter.h"
+#include "replay/coding/Compression.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"

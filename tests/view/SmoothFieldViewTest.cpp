@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MainMenu.h"
+#include "engine/menus/MainMenu.h"
 #include "field/WordKind.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "toolkit/headless/RecordingCanvas.h"
 
-#include "toolkit/Utf8Text.h"
+#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 

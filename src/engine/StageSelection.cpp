@@ -1,9 +1,0 @@
-#include "engine/StageSelection.h"
-
-namespace corvane {
-
-void StageSelection::select(int choice) {
-  if (choice >= 1 && choice <= kChoices) selected_ = choice;
-}
-
-}  // namespace corvane

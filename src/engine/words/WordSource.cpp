@@ -1,0 +1,184 @@
+#include "engine/words/WordSource.h"
+
+#include <algorithm>
+
+#include "data/BuiltInWords.h"
+#include "data/DictionaryFilter.h"
+#include "engine/GameSettings.h"
+#include "engine/GameState.h"
+#include "toolkit/Desktop.h"
+#include "toolkit/RandomSource.h"
+#include "toolkit/text/Utf8Text.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kAttemptsPerWord = 20;
+constexpr const char* kClassicWordFile = "01.txt";
+
+std::string cannotReadList(const std::string& fileName) {
+  return "The word list " + fileName + " cannot be read.\rThe game uses its own words until it can.";
+}
+
+std::string noUsableWordIn(const std::string& fileName) {
+  return "The word list " + fileName + " holds no word the game can use.\rThe game uses its own words.";
+}
+
+// The longest list word a stage takes.
+std::size_t longestWordOf(std::uint16_t stage) { return stage / 3 + 8; }
+
+std::uint32_t longestRandomString(Level level) {
+  switch (level) {
+    case Level::Amateur: return 4;
+    case Level::Meniac: return 9;
+    case Level::Qel: return 13;
+    case Level::Professional: break;
+  }
+  return 6;
+}
+
+}  // namespace
+
+WordSource::WordSource(GameState& state, const GameSettings& settings, Desktop& desktop, RandomSource& random)
+    : state_(state), settings_(settings), desktop_(desktop), random_(random) {}
+
+bool WordSource::load() {
+  switch (choice_.origin) {
+    case WordListOrigin::Classic: return loadClassicList();
+    case WordListOrigin::BuiltIn: useBuiltInWords(); return true;
+    case WordListOrigin::Dictionary:
+    case WordListOrigin::File: break;
+  }
+  loadChosenList();
+  return true;
+}
+
+bool WordSource::loadClassicList() {
+  if (auto text = readWordFile(kClassicWordFile)) {
+    state_.words = std::move(text->lines);
+    listName_ = kClassicWordFile;
+    tellLeftOut(text->leftOut, kClassicWordFile);
+  } else {
+    useBuiltInWords();
+  }
+  filterWords(state_.words);
+  if (!state_.words.empty()) return true;
+  desktop_.showMessage("File 01.txt invalid!");
+  return false;
+}
+
+// A chosen list that is gone or unusable leaves the choice as it is, so
+// that the list comes back when the file does.
+void WordSource::loadChosenList() {
+  const std::string fileName = listName();
+  auto text = readWordFile(choice_.path);
+  if (!text) {
+    desktop_.showMessage(cannotReadList(fileName));
+    useBuiltInWords();
+    return;
+  }
+  state_.words = std::move(text->lines);
+  listName_ = fileName;
+  // A dictionary leaves out much by design: nothing to tell.
+  if (choice_.origin == WordListOrigin::Dictionary) {
+    keepPracticeWords(state_.words);
+  } else {
+    tellLeftOut(text->leftOut, fileName);
+  }
+  filterWords(state_.words);
+  if (!state_.words.empty()) return;
+  desktop_.showMessage(noUsableWordIn(fileName));
+  useBuiltInWords();
+}
+
+void WordSource::useBuiltInWords() {
+  fillBuiltInWords(state_.words);
+  listName_ = "built-in words";
+}
+
+std::string WordSource::listName() const {
+  if (choice_.origin == WordListOrigin::Classic) return kClassicWordFile;
+  return choice_.path.filename().string();
+}
+
+void WordSource::tellLeftOut(std::size_t leftOut, const std::string& fileName) {
+  if (leftOut == 1) {
+    desktop_.showMessage("1 word of " + fileName + " was left out: it uses characters the game cannot show.");
+  } else if (leftOut > 1) {
+    desktop_.showMessage(std::to_string(leftOut) + " words of " + fileName +
+                         " were left out: they use characters the game cannot show.");
+  }
+}
+
+std::string WordSource::sourceName() const { return settings_.randomStrings() ? "random strings" : listName_; }
+
+std::string WordSource::levelName() const {
+  if (!settings_.randomStrings()) return {};
+  switch (settings_.level) {
+    case Level::Amateur: return "Amateur";
+    case Level::Meniac: return "Meniac";
+    case Level::Qel: return "Qel";
+    case Level::Professional: break;
+  }
+  return "Professional";
+}
+
+// A word file that cannot be read for any reason, a huge one that does not
+// fit in memory included, counts as missing.
+std::optional<WordFileText> WordSource::readWordFile(const std::filesystem::path& path) const {
+  try {
+    if (auto bytes = readBytes(path)) return decodeWordFile(*bytes);
+  } catch (const std::exception&) {
+    // Treated as a file without read access.
+  }
+  return std::nullopt;
+}
+
+void WordSource::startStage(std::uint16_t stage) {
+  const std::size_t longest = longestWordOf(stage);
+  stageTakesBuiltInWords_ = std::none_of(state_.words.begin(), state_.words.end(),
+                                         [longest](const std::string& word) { return characterCount(word) <= longest; });
+  if (!stageTakesBuiltInWords_) return;
+  if (builtInWords_.empty()) fillBuiltInWords(builtInWords_);
+  if (settings_.randomStrings() || toldOfBuiltInWords_) return;
+  toldOfBuiltInWords_ = true;
+  desktop_.showMessage("No word of " + listName() + " is short enough for stage " + std::to_string(stage) +
+                       ".\rStages that your words do not fit take the game's own words.");
+}
+
+std::string WordSource::nextWord() {
+  for (int attempt = 0; attempt < kAttemptsPerWord; ++attempt) {
+    const std::string candidate = settings_.randomStrings() ? randomString() : listWord();
+    if (!candidate.empty() && !firstCharacterTaken(firstCharacter(candidate))) return candidate;
+  }
+  return {};
+}
+
+std::string WordSource::randomString() {
+  const std::uint32_t length = random_.below(longestRandomString(settings_.level) - 1) + 2;
+  std::string text;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    text += static_cast<char>(random_.below(94) + 33);
+  }
+  return text;
+}
+
+// An empty result is a refused candidate.
+std::string WordSource::listWord() {
+  const WordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state_.words;
+  if (words.empty()) return {};
+  const std::string& entry = words[random_.below(static_cast<std::uint32_t>(words.size()))];
+  std::string word = random_.real() > 0.5 ? withCapitalFirst(entry) : entry;
+  if (characterCount(word) > longestWordOf(state_.currentStage)) return {};
+  return word;
+}
+
+bool WordSource::firstCharacterTaken(char32_t first) const {
+  for (int index = state_.firstLive; index < state_.nextSlot; ++index) {
+    if (state_.slot(index).firstCharacter == first) return true;
+  }
+  return false;
+}
+
+}  // namespace corvane
