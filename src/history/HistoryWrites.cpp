@@ -23,19 +23,7 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 QVariant number(std::uint64_t value) { return QVariant::fromValue(static_cast<qlonglong>(value)); }
 
 bool insertGame(QSqlDatabase& database, const GameRecord& game) {
-  const StageStatistics total = [&game] {
-    StageStatistics sum;
-    for (const StageStatistics& stage : game.stages) {
-      sum.wordsTyped += stage.wordsTyped;
-      sum.wordsMissed += stage.wordsMissed;
-      sum.keys += stage.keys;
-      sum.correctKeys += stage.correctKeys;
-      sum.wordKeys += stage.wordKeys;
-      sum.wordKeysMs += stage.wordKeysMs;
-      sum.playedMs += stage.playedMs;
-    }
-    return sum;
-  }();
+  const StageStatistics total = sumOfStages(game.stages);
   QSqlQuery query(database);
   query.prepare(QStringLiteral(
       "INSERT INTO games (player, started_at, ended_at, start_stage, stage_reached, score, ending, word_source,"

@@ -89,9 +89,9 @@ void TypingStatistics::played(std::uint32_t ms) {
   changed();
 }
 
-StageStatistics TypingStatistics::total() const {
+StageStatistics sumOfStages(const std::vector<StageStatistics>& stages) {
   StageStatistics sum;
-  for (const StageStatistics& stage : stages_) {
+  for (const StageStatistics& stage : stages) {
     sum.wordsTyped += stage.wordsTyped;
     sum.wordsMissed += stage.wordsMissed;
     sum.correctKeys += stage.correctKeys;
@@ -102,5 +102,7 @@ StageStatistics TypingStatistics::total() const {
   }
   return sum;
 }
+
+StageStatistics TypingStatistics::total() const { return sumOfStages(stages_); }
 
 }  // namespace corvane

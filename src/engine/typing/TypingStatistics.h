@@ -35,6 +35,9 @@ struct StageStatistics {
   bool hasRun() const { return playedMs > 0; }
 };
 
+// The counters of these stages added up, as one stage of a whole game.
+StageStatistics sumOfStages(const std::vector<StageStatistics>& stages);
+
 // The statistics of the last game, or of the one running, stage by stage,
 // and character by character. Keys carry the time they were typed at, in
 // milliseconds of any steady clock. Whoever shows the figures live hears of
