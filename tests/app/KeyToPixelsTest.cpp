@@ -37,14 +37,16 @@ QLabel* labelShowing(QWidget& parent, const QString& start) {
 }
 
 // A running stage of two words, the window shown at zoom 2 with the drop
-// timer on: frames come at the screen's rate.
+// timer on: frames come at the screen's rate. The word not typed stands
+// still, so that a tick coming between the last frame and the key (as on a
+// loaded machine) gives the key nothing but the typed word to repaint.
 class KeyToPixels : public ::testing::Test {
  protected:
   KeyToPixels() : window(2, 1) {
     GameState& state = window.game().state;
     Random random(1);
     initWord(state.slot(1), 100, 100, "abcdef", 1.5, kFaller, random);
-    initWord(state.slot(2), 400, 300, "cd", 0.5, kFaller, random);
+    initWord(state.slot(2), 400, 300, "cd", 0, kFaller, random);
     state.stageTotal = 2;
     state.firstLive = 1;
     state.nextSlot = 3;
@@ -72,8 +74,8 @@ TEST_F(KeyToPixels, ATypedLetterIsPaintedInTheKeysTurnRepaintingOnlyItsWord) {
   QTest::keyClick(&window, Qt::Key_A, Qt::NoModifier);
   ASSERT_EQ(log.regions[&field()].size(), 1u) << "painted before the key's handling returned";
   const QRect painted = log.regions[&field()][0].boundingRect();
-  // The word's cells at zoom 2, wherever between two ticks: 96 x 24 pixels
-  // for its six letters, 200 px from the left and top.
+  // The word's cells at zoom 2, wherever a few ticks took it: 96 x 24
+  // pixels for its six letters, 200 px from the left and top.
   EXPECT_TRUE(QRect(180, 180, 140, 70).contains(painted)) << "the typed word's area and no other word's: " << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
 }
 
