@@ -25,6 +25,7 @@ Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds
   wireMenu();
   wireTimers();
   wireRecording();
+  typing.wordTyped = [this](const std::string& text) { wordSource.wordTyped(text); };
 }
 
 void Game::startUp() {
@@ -47,6 +48,13 @@ void Game::chooseWordList(const WordListChoice& choice) {
   });
 }
 
+void Game::newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords) {
+  guarded([this, &focus, &missedWords] {
+    wordSource.playPractice(std::move(focus), missedWords);
+    flow.newGame();
+  });
+}
+
 void Game::keyTyped(char32_t key, std::int64_t atMs) {
   if (pause.isActive()) return;
   if (recorder_ && state.playing) recorder_->typed(key, atMs);
@@ -65,7 +73,10 @@ void Game::wireMenu() {
   const auto handle = [this](MenuItem& item, std::function<void()> handler) {
     item.setHandler([this, handler = std::move(handler)] { guarded(handler); });
   };
-  handle(menu.newGame, [this] { flow.newGame(); });
+  handle(menu.newGame, [this] {
+    wordSource.playNormally();
+    flow.newGame();
+  });
   handle(menu.scoreList, [this] { flow.showScoreList(); });
   handle(menu.closeGame, [this] {
     record(GameEvent::CloseGame);

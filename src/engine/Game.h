@@ -53,6 +53,9 @@ class Game {
   // Reads the chosen word list at once and plays list words from it; the
   // Settings menu, where the list is chosen, is closed during a game.
   void chooseWordList(const WordListChoice& choice);
+  // A new game whose list words train the focus's characters, with the
+  // missed words coming back until typed right twice.
+  void newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords);
   // From now on every game is told to the recorder, from its start to its
   // end, with every event that changes it.
   void setRecorder(GameRecorder& recorder) { recorder_ = &recorder; }
