@@ -167,6 +167,16 @@ void WordSource::preparePracticeTable() {
   if (!practiceTable_->trainsAnything()) practiceTable_.reset();
 }
 
+std::string WordSource::trainedCharactersNote() const {
+  if (!practising_ || settings_.randomStrings() || !practiceTable_) return {};
+  std::string note = "Today: ";
+  for (std::size_t i = 0; i < practiceFocus_.size(); ++i) {
+    if (i > 0) note += ", ";
+    note += utf8Of(practiceFocus_[i].character);
+  }
+  return note;
+}
+
 void WordSource::startStage(std::uint16_t stage) {
   const std::size_t longest = longestWordOf(stage);
   stageTakesBuiltInWords_ = std::none_of(state_.words.begin(), state_.words.end(),

@@ -42,6 +42,9 @@ class WordSource {
   // The next games draw every list word alike.
   void playNormally();
   bool practising() const { return practising_; }
+  // "Today: q, ö, z": the characters the running practice trains; empty
+  // when the game is no practice or its list trains nothing.
+  std::string trainedCharactersNote() const;
   // Each game tells the player again when a stage takes the built-in words,
   // and a practice game whether its list can train anything.
   void startGame();

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "engine/GameHistory.h"
+#include "engine/GameRecord.h"
 
 namespace corvane::testing {
 namespace {
@@ -140,6 +142,67 @@ TEST_F(PracticeGame, AMissedWordComesBackUntilTypedRightTwice) {
     state.firstLive = state.nextSlot;
   }
   EXPECT_EQ(zebras(), 0) << "retired";
+}
+
+struct RecordingHistory : GameHistory {
+  void record(const GameRecord& game) override { games.push_back(game); }
+  std::vector<GameRecord> games;
+};
+
+// score.dat holds games as the rules play them; the history keeps both,
+// the practice marked.
+TEST_F(PracticeGame, APracticeIsRecordedAsPracticeAndStaysOutOfTheScoreFile) {
+  RecordingHistory history;
+  game.flow.setHistory(&history);
+  dir.write("01.txt", hundredWordsFile());
+  startUp();
+  newPractice(kWeakQ);
+  state.score = 500;
+  game.menu.closeGame.activate();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "score.dat"));
+  EXPECT_EQ(game.highScores.table().count, 0);
+  EXPECT_EQ(dialogs.markedEntries, (std::vector<int>{0})) << "no entry of the player's to mark";
+
+  newGame();
+  state.score = 500;
+  game.menu.closeGame.activate();
+  EXPECT_EQ(game.highScores.table().count, 1);
+  EXPECT_EQ(dialogs.markedEntries, (std::vector<int>{0, 1}));
+
+  ASSERT_EQ(history.games.size(), 2u);
+  EXPECT_TRUE(history.games[0].practice);
+  EXPECT_EQ(history.games[0].score, 500u);
+  EXPECT_FALSE(history.games[1].practice);
+}
+
+TEST_F(PracticeGame, TheFirstStageBoxNamesTheTrainedCharacters) {
+  struct Case {
+    const char* what;
+    std::string file;
+    PracticeFocus focus;
+    std::string firstBox;
+  };
+  const Case cases[] = {
+      {"a practice", "quiz\nöl\nabc\n", {{U'q', 5.0}, {U'ö', 3.0}, {U'z', 2.0}}, "Stage 1\rToday: q, ö, z"},
+      {"a practice that trains nothing", "abc\nbcd\n", kWeakQ, "Stage 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("01.txt", c.file);
+    startUp();
+    desktop.messages.clear();
+    newPractice(c.focus);
+    const auto firstBox = std::find_if(desktop.messages.begin(), desktop.messages.end(),
+                                       [](const std::string& text) { return text.starts_with("Stage 1"); });
+    ASSERT_NE(firstBox, desktop.messages.end());
+    EXPECT_EQ(*firstBox, c.firstBox);
+    clearStage(5, 0);
+    EXPECT_EQ(desktop.messages.back(), "Stage 2") << "only the first box names them";
+    game.menu.closeGame.activate();
+  }
+  desktop.messages.clear();
+  newGame();
+  EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Stage 1"})) << "a normal game";
 }
 
 }  // namespace
