@@ -50,7 +50,7 @@ void Game::chooseWordList(const WordListChoice& choice) {
 
 void Game::newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords) {
   guarded([this, &focus, &missedWords] {
-    wordSource.playPractice(std::move(focus), missedWords);
+    wordSource.playPractice([focus = std::move(focus)](const std::string&) { return focus; }, missedWords);
     flow.newGame();
   });
 }
@@ -75,6 +75,10 @@ void Game::wireMenu() {
   };
   handle(menu.newGame, [this] {
     wordSource.playNormally();
+    flow.newGame();
+  });
+  handle(menu.practice, [this] {
+    wordSource.playPractice(practiceFocusOf, {});
     flow.newGame();
   });
   handle(menu.scoreList, [this] { flow.showScoreList(); });

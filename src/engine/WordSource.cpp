@@ -139,11 +139,10 @@ std::optional<WordFileText> WordSource::readWordFile(const std::filesystem::path
   return std::nullopt;
 }
 
-void WordSource::playPractice(PracticeFocus focus, const std::vector<std::string>& missedWords) {
+void WordSource::playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords) {
   practising_ = true;
-  practiceFocus_ = std::move(focus);
+  practiceFocusOf_ = std::move(focusOf);
   returningWords_ = ReturningWords(missedWords);
-  practiceTableBuilt_ = false;
 }
 
 void WordSource::playNormally() {
@@ -154,15 +153,16 @@ void WordSource::playNormally() {
 void WordSource::startGame() {
   toldOfBuiltInWords_ = false;
   if (!practising_ || settings_.randomStrings()) return;
-  preparePracticeTable();
+  preparePracticeTable(practiceFocusOf_ ? practiceFocusOf_(state_.playerName) : startingFocus());
   if (!practiceTable_) desktop_.showMessage(kPracticeTrainsNothing);
 }
 
 // Weighing 100,000 words takes milliseconds: once per list and focus, never
 // per word.
-void WordSource::preparePracticeTable() {
-  if (practiceTableBuilt_) return;
+void WordSource::preparePracticeTable(PracticeFocus focus) {
+  if (practiceTableBuilt_ && focus == practiceFocus_) return;
   practiceTableBuilt_ = true;
+  practiceFocus_ = std::move(focus);
   practiceTable_.emplace(state_.words, practiceFocus_);
   if (!practiceTable_->trainsAnything()) practiceTable_.reset();
 }

@@ -36,9 +36,12 @@ class WordSource {
   // words when it cannot be read. False when 01.txt has no usable word; a
   // chosen list without one gives the built-in words instead, and says so.
   bool load();
+  // The characters a player's practice trains, asked for when a practice
+  // game starts, once the player has given their name.
+  using FocusOf = std::function<PracticeFocus(const std::string& player)>;
   // The next games are practice games: list words are drawn to train the
   // focus's characters, and the missed words come back until typed right.
-  void playPractice(PracticeFocus focus, const std::vector<std::string>& missedWords);
+  void playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords);
   // The next games draw every list word alike.
   void playNormally();
   bool practising() const { return practising_; }
@@ -73,7 +76,7 @@ class WordSource {
   std::string randomString();
   std::string listWord();
   std::string listEntry(const WordList& words);
-  void preparePracticeTable();
+  void preparePracticeTable(PracticeFocus focus);
   bool firstCharacterTaken(char32_t first) const;
 
   GameState& state_;
@@ -87,6 +90,7 @@ class WordSource {
   bool toldOfBuiltInWords_ = false;
   std::string listName_;
   bool practising_ = false;
+  FocusOf practiceFocusOf_;
   PracticeFocus practiceFocus_;
   ReturningWords returningWords_;
   // Built for the loaded list and the focus at the first practice game

@@ -41,6 +41,12 @@ PracticeFocus weakestCharacters(const std::map<char32_t, CharacterFigures>& figu
   return focus;
 }
 
+PracticeFocus practiceFocus(const std::map<char32_t, CharacterFigures>& figures) {
+  const bool anyJudged = std::any_of(figures.begin(), figures.end(),
+                                     [](const auto& entry) { return entry.second.attempts() >= kJudgedAttempts; });
+  return anyJudged ? weakestCharacters(figures) : startingFocus();
+}
+
 PracticeFocus startingFocus() { return {{U'q', kStartingBoost}, {U'z', kStartingBoost}, {U'x', kStartingBoost}}; }
 
 }  // namespace corvane

@@ -38,6 +38,11 @@ inline constexpr std::size_t kMostTrainedCharacters = 3;
 // 1.5 to be trained.
 PracticeFocus weakestCharacters(const std::map<char32_t, CharacterFigures>& figures);
 
+// The focus of a practice: the weakest characters, or the starting set
+// when no character has enough recent attempts to be judged (a new
+// player, or one back after months away).
+PracticeFocus practiceFocus(const std::map<char32_t, CharacterFigures>& figures);
+
 // For a player without history: q, z and x. They are the rarest letters of
 // the common Latin alphabets' words and sit at the little and ring fingers'
 // far corners, so a new learner has practised them least and misses them

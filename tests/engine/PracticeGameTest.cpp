@@ -144,6 +144,29 @@ TEST_F(PracticeGame, AMissedWordComesBackUntilTypedRightTwice) {
   EXPECT_EQ(zebras(), 0) << "retired";
 }
 
+// Game > Practice asks for the focus of the player who just gave their
+// name; a game without a history behind it practises the starting set.
+TEST_F(PracticeGame, GamePracticeTrainsTheFocusOfThePlayerWhoGaveTheirName) {
+  dir.write("01.txt", "quiz\nexit\nabc\nöl\n");
+  startUp();
+  desktop.answer("Ann");
+  game.menu.practice.activate();
+  EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: q, z, x") << "the starting set";
+  EXPECT_FALSE(game.menu.practice.enabled()) << "not during a game";
+  game.menu.closeGame.activate();
+  EXPECT_TRUE(game.menu.practice.enabled());
+
+  std::vector<std::string> asked;
+  game.practiceFocusOf = [&asked](const std::string& player) {
+    asked.push_back(player);
+    return PracticeFocus{{U'ö', 4.0}};
+  };
+  desktop.answer("Zoë");
+  game.menu.practice.activate();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Zoë"}));
+  EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: ö");
+}
+
 struct RecordingHistory : GameHistory {
   void record(const GameRecord& game) override { games.push_back(game); }
   std::vector<GameRecord> games;

@@ -62,5 +62,14 @@ TEST(PracticeFocus, ANewPlayerTrainsQZAndXThreeTimesAsOften) {
   EXPECT_TRUE(weakestCharacters({}).empty());
 }
 
+// Too few recent attempts to judge any character: the starting set; judged
+// and without weakness: nothing to train.
+TEST(PracticeFocus, APlayerWithoutJudgedCharactersPractisesTheStartingSet) {
+  EXPECT_EQ(practiceFocus({}), startingFocus());
+  EXPECT_EQ(practiceFocus({{U'a', tries(5, 4)}, {U'q', tries(0, 9.9)}}), startingFocus());
+  EXPECT_TRUE(practiceFocus({{U'a', tries(9, 1)}, {U'q', tries(9, 1)}}).empty());
+  EXPECT_EQ(practiceFocus({{U'a', tries(100, 0)}, {U'q', tries(5, 5)}}), (PracticeFocus{{U'q', 1.0 + 10 * (0.5 - 5.0 / 110)}}));
+}
+
 }  // namespace
 }  // namespace corvane
