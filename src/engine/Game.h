@@ -89,6 +89,7 @@ class Game {
   void wireTimers();
   void wireRecording();
   void record(GameEvent event);
+  GameRecorder* gameRecorder() const;
   void showHelp();
   void showStatistics();
 

@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "engine/GameHistory.h"
+#include "engine/GameRecorder.h"
 #include "engine/GameRecord.h"
 
 namespace corvane::testing {
@@ -165,6 +166,40 @@ TEST_F(PracticeGame, GamePracticeTrainsTheFocusOfThePlayerWhoGaveTheirName) {
   game.menu.practice.activate();
   EXPECT_EQ(asked, (std::vector<std::string>{"Zoë"}));
   EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: ö");
+}
+
+// Counts what reaches the recorder of replays.
+struct CountingRecorder : GameRecorder {
+  void gameStarted(const GameStart&) override { ++starts; }
+  void happened(GameEvent) override { ++events; }
+  void typed(char32_t, std::int64_t) override { ++events; }
+  void gameEnded(std::uint16_t, std::uint32_t) override { ++ends; }
+  int starts = 0;
+  int events = 0;
+  int ends = 0;
+};
+
+// A replay could not bring back the history a practice drew from: a
+// practice is left out of the replays, a normal game is not.
+TEST_F(PracticeGame, APracticeIsNotRecordedForReplay) {
+  CountingRecorder recorder;
+  game.setRecorder(recorder);
+  dir.write("01.txt", hundredWordsFile());
+  startUp();
+  const auto playABit = [this] {
+    game.produceTimer.fire();
+    game.dropTimer.fire();
+    game.keyTyped(U'a', 0);
+    game.menu.closeGame.activate();
+  };
+  newPractice(kWeakQ);
+  playABit();
+  EXPECT_EQ(recorder.starts + recorder.events + recorder.ends, 0);
+  newGame();
+  playABit();
+  EXPECT_EQ(recorder.starts, 1);
+  EXPECT_GE(recorder.events, 3);
+  EXPECT_EQ(recorder.ends, 1);
 }
 
 struct RecordingHistory : GameHistory {
