@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "engine/typing/LiveFigures.h"
 #include "field/FieldColors.h"
+#include "history/PracticeHistory.h"
 #include "app/GameKeys.h"
 #include "data/SystemWordLists.h"
 #include "dialogs/WordListDialog.h"
@@ -295,6 +297,12 @@ void MainWindow::keepHistory() {
   history_.onProblem = [this](const QString& problem) { desktop_.showWarning(problem); };
   game_.flow.setHistory(&history_);
   dialogs_.attachHistory(history_);
+  // A history that cannot be read leaves every player the starting set.
+  game_.practiceFocusOf = [this](const std::string& player) {
+    if (!history_.readable()) return startingFocus();
+    return practiceFocusOf(history_.connection(), QString::fromStdString(player),
+                           QDateTime::currentMSecsSinceEpoch());
+  };
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -25,6 +25,7 @@ Game::Game(Canvas& field, Desktop& desktop, GameDialogs& dialogs, Sounds& sounds
   wireMenu();
   wireTimers();
   wireRecording();
+  typing.wordTyped = [this](const std::string& text) { wordSource.wordTyped(text); };
 }
 
 void Game::startUp() {
@@ -47,9 +48,16 @@ void Game::chooseWordList(const WordListChoice& choice) {
   });
 }
 
+void Game::newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords) {
+  guarded([this, &focus, &missedWords] {
+    wordSource.playPractice([focus = std::move(focus)](const std::string&) { return focus; }, missedWords);
+    flow.newGame();
+  });
+}
+
 void Game::keyTyped(char32_t key, std::int64_t atMs) {
   if (pause.isActive()) return;
-  if (recorder_ && state.playing) recorder_->typed(key, atMs);
+  if (GameRecorder* recorder = gameRecorder(); recorder && state.playing) recorder->typed(key, atMs);
   guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }
 
@@ -65,7 +73,14 @@ void Game::wireMenu() {
   const auto handle = [this](MenuItem& item, std::function<void()> handler) {
     item.setHandler([this, handler = std::move(handler)] { guarded(handler); });
   };
-  handle(menu.newGame, [this] { flow.newGame(); });
+  handle(menu.newGame, [this] {
+    wordSource.playNormally();
+    flow.newGame();
+  });
+  handle(menu.practice, [this] {
+    wordSource.playPractice(practiceFocusOf, {});
+    flow.newGame();
+  });
   handle(menu.scoreList, [this] { flow.showScoreList(); });
   handle(menu.closeGame, [this] {
     record(GameEvent::CloseGame);
@@ -103,19 +118,24 @@ void Game::wireTimers() {
 void Game::wireRecording() {
   flow.gameStarting = [this] {
     const std::uint64_t seed = random_.startGameDraws();
-    if (recorder_) {
-      recorder_->gameStarted({seed, settings, state.currentStage, state.playerName, state.stages, state.words});
+    if (GameRecorder* recorder = gameRecorder()) {
+      recorder->gameStarted({seed, settings, state.currentStage, state.playerName, state.stages, state.words});
     }
   };
   flow.gameEnding = [this](std::uint16_t stage, std::uint32_t score) {
-    if (recorder_) recorder_->gameEnded(stage, score);
+    if (GameRecorder* recorder = gameRecorder()) recorder->gameEnded(stage, score);
   };
   pause.switched = [this](bool paused) { record(paused ? GameEvent::Pause : GameEvent::Resume); };
 }
 
 void Game::record(GameEvent event) {
-  if (recorder_ && state.playing) recorder_->happened(event);
+  if (GameRecorder* recorder = gameRecorder(); recorder && state.playing) recorder->happened(event);
 }
+
+// A replay holds what a game starts from, and a practice starts from the
+// player's history too: replayed without it, the words would differ. So a
+// practice is not recorded, nor raced as the best game.
+GameRecorder* Game::gameRecorder() const { return wordSource.practising() ? nullptr : recorder_; }
 
 void Game::showHelp() {
   if (!desktop_.open("Vuriduved.adi")) desktop_.showMessage("Help file \"VurIDUved.adi\" not found!");

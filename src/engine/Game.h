@@ -53,6 +53,13 @@ class Game {
   // Reads the chosen word list at once and plays list words from it; the
   // Settings menu, where the list is chosen, is closed during a game.
   void chooseWordList(const WordListChoice& choice);
+  // A new game whose list words train the focus's characters, with the
+  // missed words coming back until typed right twice.
+  void newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords);
+  // Where Game > Practice learns a player's weakest characters: the
+  // window asks the history; without one every player practises the
+  // starting set.
+  WordSource::FocusOf practiceFocusOf = [](const std::string&) { return startingFocus(); };
   // From now on every game is told to the recorder, from its start to its
   // end, with every event that changes it.
   void setRecorder(GameRecorder& recorder) { recorder_ = &recorder; }
@@ -82,6 +89,7 @@ class Game {
   void wireTimers();
   void wireRecording();
   void record(GameEvent event);
+  GameRecorder* gameRecorder() const;
   void showHelp();
   void showStatistics();
 

@@ -183,7 +183,9 @@ void GameFlow::startStage(std::uint16_t stage) {
     labels_.setScore(state_.score);
     showStageSummary(cleared, bonus);
   }
-  desktop_.showMessage("Stage " + number(stage));
+  // The first stage of a practice game names what it trains.
+  const std::string trained = stage == gameStartStage_ ? words_.trainedCharactersNote() : std::string();
+  desktop_.showMessage("Stage " + number(stage) + (trained.empty() ? "" : "\r" + trained));
   words_.startStage(stage);
 
   state_.firstLive = 1;
@@ -242,12 +244,15 @@ void GameFlow::gameOver(GameEnding ending) {
   // Saved before any box is up, so a logout or a kill meanwhile loses
   // nothing; a failure is told once the score list has been seen.
   if (gameEnding) gameEnding(state_.currentStage, state_.score);
+  // score.dat holds games as the rules play them: a practice game chose
+  // its words, so its score is shown but never entered.
+  const bool entered = !words_.practising();
   const ScoreEntry result{state_.playerName, static_cast<std::uint8_t>(state_.currentStage), state_.score};
-  const auto saveFailure = highScores_.enter(result);
+  const auto saveFailure = entered ? highScores_.enter(result) : std::nullopt;
   recordGame(ending);
   paintFieldBackground();
   desktop_.showMessage("Game over!\rYou score is: " + number(state_.score));
-  dialogs_.showScoreList(highScores_.table(), rankOf(highScores_.table(), result));
+  dialogs_.showScoreList(highScores_.table(), entered ? rankOf(highScores_.table(), result) : 0);
   if (saveFailure) desktop_.showError(*saveFailure);
 
   menu_.setPlaying(false);
@@ -274,6 +279,7 @@ void GameFlow::recordGame(GameEnding ending) {
   game.ending = ending;
   game.wordSource = words_.sourceName();
   game.level = words_.levelName();
+  game.practice = words_.practising();
   game.keys = statistics_.keys().keys();
   history_->record(game);
 }

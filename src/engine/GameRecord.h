@@ -30,6 +30,9 @@ struct GameRecord {
   std::string wordSource;
   // The level of random strings; empty for list words.
   std::string level;
+  // A practice game: its words were chosen to train weak characters, so
+  // its score stays out of the high-score table.
+  bool practice = false;
   std::vector<StageStatistics> stages;
   std::map<char32_t, KeyCounts> keys;
 };

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kKeysPerWord = 5.0;
 constexpr double kMsPerMinute = 60000.0;
+constexpr std::int64_t kMsPerDay = 86'400'000;
 
 std::uint64_t count(const QSqlQuery& query, int column) { return query.value(column).toULongLong(); }
 
@@ -65,13 +66,31 @@ std::vector<GameFigures> gamesOf(const QSqlDatabase& database, const QString& pl
   return games;
 }
 
+std::vector<KeyDay> keyDaysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
+  QSqlQuery query(database);
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT day, character, hits, misses, interval_ms_sum, interval_count"
+      " FROM key_days WHERE player = ? AND day >= ? ORDER BY day, character"));
+  query.addBindValue(player);
+  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
+  std::vector<KeyDay> days;
+  if (!query.exec()) return days;
+  while (query.next()) {
+    const QList<uint> points = query.value(1).toString().toUcs4();
+    if (points.size() != 1) continue;
+    days.push_back({query.value(0).toLongLong(), static_cast<char32_t>(points.front()), count(query, 2),
+                    count(query, 3), count(query, 4), count(query, 5)});
+  }
+  return days;
+}
+
 std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
   QSqlQuery query(database);
   query.setForwardOnly(true);
   query.prepare(QStringLiteral(
       "SELECT character, SUM(hits), SUM(misses), SUM(interval_ms_sum), SUM(interval_count)"
       " FROM key_days WHERE player = ? AND day >= ? GROUP BY character ORDER BY character"));
-  constexpr std::int64_t kMsPerDay = 86'400'000;
   query.addBindValue(player);
   query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
   std::vector<KeyFigures> keys;

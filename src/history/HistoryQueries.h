@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "practice/KeyDay.h"
+
 namespace corvane {
 
 // One game as the Progress window sees it.
@@ -50,5 +52,8 @@ std::vector<GameFigures> gamesOf(const QSqlDatabase& database, const QString& pl
 // (UTC), in character order: a period's keys start with the whole of its
 // first day.
 std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs);
+// The player's characters day by day since the day of the moment given
+// (UTC), oldest first: what a practice weighs by age.
+std::vector<KeyDay> keyDaysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs);
 
 }  // namespace corvane

@@ -67,8 +67,14 @@ const QStringList kVersion1 = {
                    " PRIMARY KEY (player, day, character)) WITHOUT ROWID"),
 };
 
+// Version 2: whether a game was a practice, whose words were chosen to
+// train weak characters; every earlier game was not.
+const QStringList kVersion2 = {
+    QStringLiteral("ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0 CHECK (practice IN (0, 1))"),
+};
+
 // Step k takes the file from version k to version k + 1.
-const std::array<const QStringList*, 1> kSteps = {&kVersion1};
+const std::array<const QStringList*, 2> kSteps = {&kVersion1, &kVersion2};
 
 bool run(QSqlDatabase& database, const QString& statement) {
   QSqlQuery query(database);

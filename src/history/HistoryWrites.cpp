@@ -27,15 +27,15 @@ bool insertGame(QSqlDatabase& database, const GameRecord& game) {
   QSqlQuery query(database);
   query.prepare(QStringLiteral(
       "INSERT INTO games (player, started_at, ended_at, start_stage, stage_reached, score, ending, word_source,"
-      " level, words_typed, words_missed, keys, correct_keys, word_keys, typing_ms, played_ms)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " level, words_typed, words_missed, keys, correct_keys, word_keys, typing_ms, played_ms, practice)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const QVariant& value :
        {QVariant(fromUtf8(game.playerName)), QVariant::fromValue(static_cast<qlonglong>(game.startedAtMs)),
         QVariant::fromValue(static_cast<qlonglong>(game.endedAtMs)), number(game.startStage),
         number(game.stageReached), number(game.score), QVariant(endingText(game.ending)),
         QVariant(fromUtf8(game.wordSource)), QVariant(fromUtf8(game.level)), number(total.wordsTyped),
         number(total.wordsMissed), number(total.keys), number(total.correctKeys), number(total.wordKeys),
-        number(total.wordKeysMs), number(total.playedMs)}) {
+        number(total.wordKeysMs), number(total.playedMs), number(game.practice ? 1 : 0)}) {
     query.addBindValue(value);
   }
   return query.exec();

@@ -107,10 +107,11 @@ TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
   // The window adds Replays, its own, after Statistics and Progress.
-  ASSERT_GT(entries.size(), 7u);
-  EXPECT_EQ(entries[7].action->text(), QStringLiteral("&Replays..."));
-  EXPECT_TRUE(entries[7].action->isEnabled());
-  entries.erase(entries.begin() + 7);
+  constexpr std::size_t kReplays = 8;
+  ASSERT_GT(entries.size(), kReplays);
+  EXPECT_EQ(entries[kReplays].action->text(), QStringLiteral("&Replays..."));
+  EXPECT_TRUE(entries[kReplays].action->isEnabled());
+  entries.erase(entries.begin() + kReplays);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const testing::MenuRow& row = testing::kMainMenuAtStart[i];

@@ -21,6 +21,7 @@
 
 #include "ChildProcess.h"
 #include "HistoryFiles.h"
+#include "history/HistoryQueries.h"
 #include "history/HistorySchema.h"
 
 namespace corvane::testing {
@@ -98,6 +99,39 @@ TEST_F(HistoryDatabaseTest, RecordsAGameWithItsStagesAndKeys) {
             (Rows{{19675, QStringLiteral("a"), 40, 12, 6000, 30}, {19675, QStringLiteral("ö"), 10, 2, 4200, 10}}));
 }
 
+// A practice game is marked; its keys count in the days like any game's,
+// and a practice reads them back day by day: the sample's a and ö on
+// day 19 675 (14 November 2023) and, a day later, the same again.
+TEST_F(HistoryDatabaseTest, KeepsPracticeGamesMarkedAndGivesTheKeysDayByDay) {
+  auto history = database();
+  ASSERT_EQ(history->open(), HistoryDatabase::Status::Ready);
+  GameRecord practice = sampleGame("Ann", 1'700'000'000'000);
+  practice.practice = true;
+  history->record(practice);
+  history->record(sampleGame("Ann", 1'700'000'000'000 + 86'400'000));
+  history->record(sampleGame("Bob", 1'700'000'000'000 + 86'400'000));
+  EXPECT_EQ(rows(history->connection(), QStringLiteral("SELECT player, practice FROM games ORDER BY id")),
+            (Rows{{QStringLiteral("Ann"), 1}, {QStringLiteral("Ann"), 0}, {QStringLiteral("Bob"), 0}}));
+
+  const std::vector<KeyDay> days = keyDaysOf(history->connection(), QStringLiteral("Ann"), 0);
+  ASSERT_EQ(days.size(), 4u);
+  const auto expectDay = [](const KeyDay& day, std::int64_t number, char32_t character, std::uint64_t hits,
+                            std::uint64_t misses, std::uint64_t intervalMsSum, std::uint64_t intervalCount) {
+    EXPECT_EQ(day.day, number);
+    EXPECT_EQ(day.character, character);
+    EXPECT_EQ(day.hits, hits);
+    EXPECT_EQ(day.misses, misses);
+    EXPECT_EQ(day.intervalMsSum, intervalMsSum);
+    EXPECT_EQ(day.intervalCount, intervalCount);
+  };
+  expectDay(days[0], 19675, U'a', 20, 6, 3000, 15);
+  expectDay(days[1], 19675, U'ö', 5, 1, 2100, 5);
+  expectDay(days[2], 19676, U'a', 20, 6, 3000, 15);
+  expectDay(days[3], 19676, U'ö', 5, 1, 2100, 5);
+  // From any moment of day 19 676 on: that whole day, not the one before.
+  EXPECT_EQ(keyDaysOf(history->connection(), QStringLiteral("Ann"), 1'700'000'000'000 + 86'400'000).size(), 2u);
+}
+
 // Every earlier version, as an older build left it, comes forward on open
 // with its games kept.
 TEST_F(HistoryDatabaseTest, BringsEveryEarlierVersionForward) {
@@ -123,6 +157,9 @@ TEST_F(HistoryDatabaseTest, BringsEveryEarlierVersionForward) {
               historySchema::currentVersion());
     if (version >= 1) {
       EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT score FROM games WHERE player = 'Old'")).toInt(), 7);
+      EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT practice FROM games WHERE player = 'Old'")),
+                QVariant(0))
+          << "a game from before practices was a normal one";
     }
     history->record(sampleGame());
     EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT COUNT(*) FROM games WHERE player = 'Ann'")).toInt(),

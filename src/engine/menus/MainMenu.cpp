@@ -5,6 +5,7 @@ namespace corvane {
 MainMenu::MainMenu() {
   bar.add(gameMenu);
   gameMenu.add(newGame);
+  gameMenu.add(practice);
   gameMenu.add(scoreList);
   gameMenu.add(closeGame);
   gameMenu.add(pause);
@@ -56,6 +57,7 @@ void MainMenu::setPlaying(bool playing) {
   scoreList.setEnabled(!playing);
   settingsMenu.setEnabled(!playing);
   newGame.setEnabled(!playing);
+  practice.setEnabled(!playing);
 }
 
 }  // namespace corvane

@@ -16,7 +16,7 @@ struct MainMenu {
   MainMenu();
 
   // During a game Close game and Pause are open; between games New Game,
-  // Score List and the Settings menu.
+  // Practice, Score List and the Settings menu.
   void setPlaying(bool playing);
   // Zoom 1 to 3.
   MenuItem& zoomItem(int zoom) { return zoomItems[static_cast<std::size_t>(zoom - 1)]; }
@@ -25,6 +25,8 @@ struct MainMenu {
 
   MenuItem gameMenu{"&Game"};
   MenuItem newGame{"&New Game", shortcut::kF2};
+  // A new game whose words train the player's weakest characters.
+  MenuItem practice{"Pr&actice", shortcut::kShift + shortcut::kF2};
   MenuItem scoreList{"Score &List", shortcut::ctrl('L')};
   MenuItem closeGame{"&Close game", shortcut::ctrl('C')};
   MenuItem pause{"&Pause", shortcut::kPause, shortcut::kF4};

@@ -153,6 +153,7 @@ void Typing::retireTypedWord(DropWord& word) {
   sounds_.play(SoundEffect::Hit);
   state_.releaseTarget();
   wordJustFinished_ = true;
+  if (wordTyped) wordTyped(word.text);
 }
 
 }  // namespace corvane

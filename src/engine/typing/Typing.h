@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace corvane {
 
@@ -29,6 +31,9 @@ class Typing {
   // One typed character, typed at atMs on a steady clock; nothing between
   // games.
   void keyTyped(char32_t key, std::int64_t atMs);
+
+  // Hears the text of each word typed to its end.
+  std::function<void(const std::string&)> wordTyped;
 
  private:
   // True when the key locked a word.

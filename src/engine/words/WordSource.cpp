@@ -25,6 +25,9 @@ std::string noUsableWordIn(const std::string& fileName) {
   return "The word list " + fileName + " holds no word the game can use.\rThe game uses its own words.";
 }
 
+constexpr const char* kPracticeTrainsNothing =
+    "No word of the list holds a character this practice trains.\rThe words are chosen as in a normal game.";
+
 // The longest list word a stage takes.
 std::size_t longestWordOf(std::uint16_t stage) { return stage / 3 + 8; }
 
@@ -44,6 +47,7 @@ WordSource::WordSource(GameState& state, const GameSettings& settings, Desktop& 
     : state_(state), settings_(settings), desktop_(desktop), random_(random) {}
 
 bool WordSource::load() {
+  practiceTableBuilt_ = false;
   switch (choice_.origin) {
     case WordListOrigin::Classic: return loadClassicList();
     case WordListOrigin::BuiltIn: useBuiltInWords(); return true;
@@ -135,6 +139,44 @@ std::optional<WordFileText> WordSource::readWordFile(const std::filesystem::path
   return std::nullopt;
 }
 
+void WordSource::playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords) {
+  practising_ = true;
+  practiceFocusOf_ = std::move(focusOf);
+  returningWords_ = ReturningWords(missedWords);
+}
+
+void WordSource::playNormally() {
+  practising_ = false;
+  returningWords_ = ReturningWords();
+}
+
+void WordSource::startGame() {
+  toldOfBuiltInWords_ = false;
+  if (!practising_ || settings_.randomStrings()) return;
+  preparePracticeTable(practiceFocusOf_ ? practiceFocusOf_(state_.playerName) : startingFocus());
+  if (!practiceTable_) desktop_.showMessage(kPracticeTrainsNothing);
+}
+
+// Weighing 100,000 words takes milliseconds: once per list and focus, never
+// per word.
+void WordSource::preparePracticeTable(PracticeFocus focus) {
+  if (practiceTableBuilt_ && focus == practiceFocus_) return;
+  practiceTableBuilt_ = true;
+  practiceFocus_ = std::move(focus);
+  practiceTable_.emplace(state_.words, practiceFocus_);
+  if (!practiceTable_->trainsAnything()) practiceTable_.reset();
+}
+
+std::string WordSource::trainedCharactersNote() const {
+  if (!practising_ || settings_.randomStrings() || !practiceTable_) return {};
+  std::string note = "Today: ";
+  for (std::size_t i = 0; i < practiceFocus_.size(); ++i) {
+    if (i > 0) note += ", ";
+    note += utf8Of(practiceFocus_[i].character);
+  }
+  return note;
+}
+
 void WordSource::startStage(std::uint16_t stage) {
   const std::size_t longest = longestWordOf(stage);
   stageTakesBuiltInWords_ = std::none_of(state_.words.begin(), state_.words.end(),
@@ -168,10 +210,20 @@ std::string WordSource::randomString() {
 std::string WordSource::listWord() {
   const WordList& words = stageTakesBuiltInWords_ ? builtInWords_ : state_.words;
   if (words.empty()) return {};
-  const std::string& entry = words[random_.below(static_cast<std::uint32_t>(words.size()))];
+  const std::string entry = listEntry(words);
   std::string word = random_.real() > 0.5 ? withCapitalFirst(entry) : entry;
   if (characterCount(word) > longestWordOf(state_.currentStage)) return {};
   return word;
+}
+
+// A practice game mixes the missed words in and weighs the list's words;
+// the built-in words of a stage the list cannot serve are drawn alike.
+std::string WordSource::listEntry(const WordList& words) {
+  if (practising_ && !stageTakesBuiltInWords_) {
+    if (auto returning = returningWords_.draw(random_)) return *returning;
+    if (practiceTable_) return words[practiceTable_->draw(random_)];
+  }
+  return words[random_.below(static_cast<std::uint32_t>(words.size()))];
 }
 
 bool WordSource::firstCharacterTaken(char32_t first) const {

@@ -8,6 +8,9 @@
 #include "data/WordFileText.h"
 #include "data/WordList.h"
 #include "data/WordListChoice.h"
+#include "practice/PracticeFocus.h"
+#include "practice/PracticeTable.h"
+#include "practice/ReturningWords.h"
 
 namespace corvane {
 
@@ -33,8 +36,23 @@ class WordSource {
   // words when it cannot be read. False when 01.txt has no usable word; a
   // chosen list without one gives the built-in words instead, and says so.
   bool load();
-  // Each game tells the player again when a stage takes the built-in words.
-  void startGame() { toldOfBuiltInWords_ = false; }
+  // The characters a player's practice trains, asked for when a practice
+  // game starts, once the player has given their name.
+  using FocusOf = std::function<PracticeFocus(const std::string& player)>;
+  // The next games are practice games: list words are drawn to train the
+  // focus's characters, and the missed words come back until typed right.
+  void playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords);
+  // The next games draw every list word alike.
+  void playNormally();
+  bool practising() const { return practising_; }
+  // "Today: q, ö, z": the characters the running practice trains; empty
+  // when the game is no practice or its list trains nothing.
+  std::string trainedCharactersNote() const;
+  // Each game tells the player again when a stage takes the built-in words,
+  // and a practice game whether its list can train anything.
+  void startGame();
+  // A word typed right, for the missed words of a practice.
+  void wordTyped(std::string_view word) { returningWords_.typedRight(word); }
   // A stage that no word of the list fits takes the built-in words, which
   // fit every stage, rather than stand empty.
   void startStage(std::uint16_t stage);
@@ -57,6 +75,8 @@ class WordSource {
   std::optional<WordFileText> readWordFile(const std::filesystem::path& path) const;
   std::string randomString();
   std::string listWord();
+  std::string listEntry(const WordList& words);
+  void preparePracticeTable(PracticeFocus focus);
   bool firstCharacterTaken(char32_t first) const;
 
   GameState& state_;
@@ -69,6 +89,14 @@ class WordSource {
   bool stageTakesBuiltInWords_ = false;
   bool toldOfBuiltInWords_ = false;
   std::string listName_;
+  bool practising_ = false;
+  FocusOf practiceFocusOf_;
+  PracticeFocus practiceFocus_;
+  ReturningWords returningWords_;
+  // Built for the loaded list and the focus at the first practice game
+  // after either changed; empty for a list that trains nothing.
+  std::optional<PracticeTable> practiceTable_;
+  bool practiceTableBuilt_ = false;
 };
 
 }  // namespace corvane

@@ -23,6 +23,7 @@ struct MenuRow {
 inline const std::vector<MenuRow> kMainMenuAtStart = {
     {1, "&Game", 0, 0, {}, true, false},
     {2, "&New Game", 113, 0, {"F2"}, true, false},
+    {2, "Pr&actice", 8305, 0, {"Shift+F2"}, true, false},
     {2, "Score &List", 16460, 0, {"Ctrl+L"}, true, false},
     {2, "&Close game", 16451, 0, {"Ctrl+C"}, false, false},
     {2, "&Pause", 19, 115, {"Pause", "F4"}, false, false},
