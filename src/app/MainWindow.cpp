@@ -27,6 +27,8 @@ namespace {
 
 const QString kWindowTitle = QStringLiteral("QEL's Corvane     Version 1.01");
 static_assert(kSmallestZoom == 1 && kLargestZoom == MainMenu::kZooms, "the View menu has an entry for every zoom");
+// About a frame at 60 Hz.
+constexpr int kStatusLineMs = 16;
 
 }  // namespace
 
@@ -122,16 +124,28 @@ void MainWindow::followTheDropTimer() {
   SmoothFieldView& smooth = playArea_->smoothView();
   connect(drop, &QTimer::timeout, &smooth, &SmoothFieldView::ticked);
   // The best game's score moves on with the ticks.
-  connect(drop, &QTimer::timeout, this, &MainWindow::showStatusText);
+  connect(drop, &QTimer::timeout, this, &MainWindow::queueStatusText);
   game_.dropTimer.onChanged([this, &smooth] { smooth.setMoving(game_.dropTimer.enabled()); });
 }
 
 // The figures of the game so far, live: Close game is open exactly while a
 // game runs, and between games the line is empty.
 void MainWindow::showLiveFigures() {
-  const auto show = [this] { showStatusText(); };
+  const auto show = [this] { queueStatusText(); };
   game_.statistics.onChanged(show);
   game_.menu.closeGame.onChanged(show);
+}
+
+// The figures change with every tick and key: the line is laid out again at
+// most once a frame, and never in the turn of the key that the player waits
+// to see painted.
+void MainWindow::queueStatusText() {
+  if (statusTextQueued_) return;
+  statusTextQueued_ = true;
+  QTimer::singleShot(kStatusLineMs, this, [this] {
+    statusTextQueued_ = false;
+    showStatusText();
+  });
 }
 
 // The race against the best follows the figures, when it runs.

@@ -75,6 +75,7 @@ class MainWindow : public QMainWindow {
   void showStatusLabels();
   void followTheDropTimer();
   void showLiveFigures();
+  void queueStatusText();
   void showStatusText();
   void wireViewMenu();
   void showPauseOverPlay();
@@ -114,6 +115,7 @@ class MainWindow : public QMainWindow {
   // Whether the boxes of start-up have had the window on screen to show on.
   bool ownerShown_ = false;
   bool soundsQueued_ = false;
+  bool statusTextQueued_ = false;
 };
 
 }  // namespace corvane

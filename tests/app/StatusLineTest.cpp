@@ -1,9 +1,10 @@
 // During a game the status line under the field shows the game's typing
-// speed, net rate and accuracy so far, following every key; between games
-// it is empty.
+// speed, net rate and accuracy so far, following the keys at most once a
+// frame and never in a key's own turn; between games it is empty.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 
 #include "field/WordKind.h"
 #include "toolkit/Random.h"
@@ -19,6 +20,12 @@ namespace {
 //   1/60 minute: 60 WPM;
 // - net rate: 6 correct keys, 1.2 words, in 12 s, a fifth of a minute: 6 WPM;
 // - accuracy: 6 of 7 keys, 85.7 %: 86 %.
+// The line as it stands once the frame after the change has come.
+std::string lineAfterAFrame(const QLabel& line) {
+  QTest::qWait(50);
+  return line.text().toStdString();
+}
+
 TEST(StatusLine, ShowsTheFiguresOfTheGameSoFarAndNothingBetweenGames) {
   MainWindow window;
   Game& game = window.game();
@@ -35,17 +42,19 @@ TEST(StatusLine, ShowsTheFiguresOfTheGameSoFarAndNothingBetweenGames) {
   game.menu.setPlaying(true);
   game.statistics.startGame();
   game.statistics.startStage(1);
-  EXPECT_EQ(line.text().toStdString(), "Typing speed: 0 WPM    Net rate: 0 WPM    Accuracy: 100 %");
+  EXPECT_EQ(lineAfterAFrame(line), "Typing speed: 0 WPM    Net rate: 0 WPM    Accuracy: 100 %");
 
   const std::pair<char, std::int64_t> keys[] = {{'a', 0},   {'b', 200}, {'c', 400}, {'d', 600},
                                                 {'e', 800}, {'f', 1000}, {'z', 1100}};
   for (const auto& [key, atMs] : keys) game.keyTyped(key, atMs);
   game.statistics.played(12000);
-  EXPECT_EQ(line.text().toStdString(), "Typing speed: 60 WPM    Net rate: 6 WPM    Accuracy: 86 %");
+  EXPECT_EQ(line.text().toStdString(), "Typing speed: 0 WPM    Net rate: 0 WPM    Accuracy: 100 %")
+      << "laid out again in the keys' own turn";
+  EXPECT_EQ(lineAfterAFrame(line), "Typing speed: 60 WPM    Net rate: 6 WPM    Accuracy: 86 %");
 
   state.playing = false;
   game.menu.setPlaying(false);
-  EXPECT_TRUE(line.text().isEmpty()) << "after game over";
+  EXPECT_EQ(lineAfterAFrame(line), "") << "after game over";
 }
 
 }  // namespace
