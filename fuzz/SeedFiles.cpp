@@ -100,6 +100,9 @@ void writeReplaySeeds(const std::filesystem::path& directory) {
   replay.settings.wordOrigin = corvane::WordOrigin::RandomStrings;
   replay.settings.level = corvane::Level::Qel;
   writeReplaySeed(directory / "own-files.replay", replay);
+  replay.settings.wordOrigin = corvane::WordOrigin::List;
+  replay.practice = corvane::PracticeStart{{{U'q', 8.0}, {U'\u00F6', 1.5}, {U'z', 3.0}}, {"quiz", "\xC3\xB6l"}};
+  writeReplaySeed(directory / "practice.replay", replay);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void Game::newPracticeGame(PracticeFocus focus, const std::vector<std::string>& 
 
 void Game::keyTyped(char32_t key, std::int64_t atMs) {
   if (pause.isActive()) return;
-  if (GameRecorder* recorder = gameRecorder(); recorder && state.playing) recorder->typed(key, atMs);
+  if (recorder_ && state.playing) recorder_->typed(key, atMs);
   guarded([this, key, atMs] { typing.keyTyped(key, atMs); });
 }
 
@@ -118,24 +118,20 @@ void Game::wireTimers() {
 void Game::wireRecording() {
   flow.gameStarting = [this] {
     const std::uint64_t seed = random_.startGameDraws();
-    if (GameRecorder* recorder = gameRecorder()) {
-      recorder->gameStarted({seed, settings, state.currentStage, state.playerName, state.stages, state.words});
+    if (recorder_) {
+      recorder_->gameStarted({seed, settings, state.currentStage, state.playerName, state.stages, state.words,
+                              wordSource.practiceStart()});
     }
   };
   flow.gameEnding = [this](std::uint16_t stage, std::uint32_t score) {
-    if (GameRecorder* recorder = gameRecorder()) recorder->gameEnded(stage, score);
+    if (recorder_) recorder_->gameEnded(stage, score);
   };
   pause.switched = [this](bool paused) { record(paused ? GameEvent::Pause : GameEvent::Resume); };
 }
 
 void Game::record(GameEvent event) {
-  if (GameRecorder* recorder = gameRecorder(); recorder && state.playing) recorder->happened(event);
+  if (recorder_ && state.playing) recorder_->happened(event);
 }
-
-// A replay holds what a game starts from, and a practice starts from the
-// player's history too: replayed without it, the words would differ. So a
-// practice is not recorded, nor raced as the best game.
-GameRecorder* Game::gameRecorder() const { return wordSource.practising() ? nullptr : recorder_; }
 
 void Game::showHelp() {
   if (!desktop_.open("Vuriduved.adi")) desktop_.showMessage("Help file \"VurIDUved.adi\" not found!");

@@ -89,7 +89,6 @@ class Game {
   void wireTimers();
   void wireRecording();
   void record(GameEvent event);
-  GameRecorder* gameRecorder() const;
   void showHelp();
   void showStatistics();
 

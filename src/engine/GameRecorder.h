@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/StageTable.h"
 #include "data/WordList.h"
 #include "engine/GameSettings.h"
+#include "practice/PracticeStart.h"
 
 namespace corvane {
 
@@ -21,6 +23,8 @@ struct GameStart {
   const std::string& playerName;
   const StageTable& stages;
   const WordList& words;
+  // A practice's focus and returning words; nothing for a normal game.
+  std::optional<PracticeStart> practice;
 };
 
 // Hears of a game from its start to its end, to keep it for watching and

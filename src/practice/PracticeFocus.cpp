@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kErrorGain = 10.0;
 constexpr double kSlownessGain = 2.0;
-constexpr double kMostBoost = 8.0;
-constexpr double kLeastTrainedBoost = 1.5;
 constexpr double kJudgedAttempts = 10.0;
 constexpr double kJudgedIntervals = 5.0;
 constexpr double kStartingBoost = 3.0;

@@ -23,6 +23,10 @@ using PracticeFocus = std::vector<TrainedCharacter>;
 // At most this many characters are trained at once: the player is told
 // which, and more would thin each one's share back towards a normal game.
 inline constexpr std::size_t kMostTrainedCharacters = 3;
+// The boosts a trained character can have: below the least it is not weak
+// enough to train, and beyond the most its words would crowd out the list.
+inline constexpr double kLeastTrainedBoost = 1.5;
+inline constexpr double kMostBoost = 8.0;
 
 // The player's weakest characters from their recent figures. A character's
 // weakness is how far it lies behind the player's own average, in errors

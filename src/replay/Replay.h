@@ -8,6 +8,7 @@
 #include "data/WordList.h"
 #include "engine/GameRecorder.h"
 #include "engine/GameSettings.h"
+#include "practice/PracticeStart.h"
 
 namespace corvane {
 
@@ -38,6 +39,10 @@ struct Replay {
   // The word list in use; empty when it was the built-in one.
   WordList words;
   bool builtInWords = true;
+  // What a practice game trained and brought back: its words came from
+  // the player's history, which is not the same by the time it is watched.
+  // Nothing for a normal game.
+  std::optional<PracticeStart> practice;
   std::vector<ReplayEvent> events;
 
   // How long the game lasted, from its start to its last event.

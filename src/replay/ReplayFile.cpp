@@ -1,6 +1,8 @@
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -37,6 +39,11 @@ constexpr std::size_t kDigestSize = 32;
 constexpr std::uint8_t kBuiltInList = 0;
 constexpr std::uint8_t kOwnList = 1;
 constexpr std::int64_t kLongestStepMs = std::int64_t{1} << 40;
+constexpr std::uint8_t kNormalGame = 0;
+constexpr std::uint8_t kPractice = 1;
+// A returning word was a word on the field: a list word, at most four
+// bytes a character.
+constexpr std::size_t kLongestReturningWord = 4 * kLongestWord;
 
 Sha256Digest builtInWordsDigest() {
   static const Sha256Digest digest = [] {
@@ -71,6 +78,23 @@ std::string eventBytes(const std::vector<ReplayEvent>& events) {
   return out.data();
 }
 
+// A boost is kept as its IEEE-754 bits, so that the practice's word
+// weights come out the same to the last bit.
+void writePractice(ByteWriter& out, const std::optional<PracticeStart>& practice) {
+  out.u8(practice ? kPractice : kNormalGame);
+  if (!practice) return;
+  out.u8(static_cast<std::uint8_t>(practice->focus.size()));
+  for (const TrainedCharacter& trained : practice->focus) {
+    out.u32(trained.character);
+    out.u64(std::bit_cast<std::uint64_t>(trained.boost));
+  }
+  out.u32(static_cast<std::uint32_t>(practice->returningWords.size()));
+  for (const std::string& word : practice->returningWords) {
+    out.u8(static_cast<std::uint8_t>(word.size()));
+    out.bytes(word);
+  }
+}
+
 // Thrown inside the reader and turned into its problem.
 struct Refusal {
   const char* problem;
@@ -89,6 +113,12 @@ std::string readCompressed(ByteReader& in, std::size_t largest) {
   auto raw = decompressed(packed, rawSize);
   require(raw.has_value(), kDamaged);
   return std::move(*raw);
+}
+
+// Any Unicode character may be typed or trained; surrogates are no
+// characters.
+bool isScalarValue(std::uint64_t character) {
+  return character <= 0x10FFFF && !(character >= 0xD800 && character <= 0xDFFF);
 }
 
 bool isEvent(std::uint8_t kind) {
@@ -114,8 +144,7 @@ std::vector<ReplayEvent> readEvents(std::string_view raw, std::uint32_t count) {
     event.atMs = at;
     if (event.event == GameEvent::Key) {
       const std::uint64_t character = in.varint();
-      // Any Unicode character may be typed; surrogates are no characters.
-      require(character <= 0x10FFFF && !(character >= 0xD800 && character <= 0xDFFF));
+      require(isScalarValue(character));
       event.character = static_cast<char32_t>(character);
     }
     require(in.ok());
@@ -154,9 +183,54 @@ void readWords(ByteReader& in, Replay& replay) {
   replay.words = std::move(*words);
 }
 
+PracticeFocus readFocus(ByteReader& in) {
+  const std::uint8_t count = in.u8();
+  require(count <= kMostTrainedCharacters);
+  PracticeFocus focus;
+  for (std::uint8_t i = 0; i < count; ++i) {
+    const std::uint32_t character = in.u32();
+    const double boost = std::bit_cast<double>(in.u64());
+    require(in.ok(), kDamaged);
+    require(isScalarValue(character));
+    require(std::isfinite(boost) && boost >= kLeastTrainedBoost && boost <= kMostBoost);
+    focus.push_back({static_cast<char32_t>(character), boost});
+  }
+  return focus;
+}
+
+std::vector<std::string> readReturningWords(ByteReader& in) {
+  const std::uint32_t count = in.u32();
+  require(in.ok(), kDamaged);
+  // Every word takes at least two bytes: a count beyond that cannot be.
+  require(count <= in.left() / 2);
+  std::vector<std::string> words;
+  words.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t size = in.u8();
+    const std::string_view word = in.bytes(size);
+    require(in.ok(), kDamaged);
+    require(size >= 1 && size <= kLongestReturningWord && isWellFormedUtf8(word) &&
+            characterCount(word) <= kLongestWord);
+    words.emplace_back(word);
+  }
+  return words;
+}
+
+void readPractice(ByteReader& in, Replay& replay) {
+  const std::uint8_t kind = in.u8();
+  require(in.ok(), kDamaged);
+  require(kind == kNormalGame || kind == kPractice);
+  if (kind == kNormalGame) return;
+  PracticeStart practice;
+  practice.focus = readFocus(in);
+  practice.returningWords = readReturningWords(in);
+  replay.practice = std::move(practice);
+}
+
 Replay readContent(ByteReader& in) {
   require(in.bytes(kReplayMagic.size()) == kReplayMagic, kNotAReplay);
-  require(in.u16() == kReplayVersion, kOtherVersion);
+  const std::uint16_t version = in.u16();
+  require(version == kReplayVersion || version == kReplayVersionWithoutPractice, kOtherVersion);
   Replay replay;
   replay.seed = in.u64();
   replay.startedAt = static_cast<std::int64_t>(in.u64());
@@ -185,6 +259,7 @@ Replay readContent(ByteReader& in) {
                        : StageTable::kMaxStages;
   require(replay.startStage >= 1 && replay.startStage <= stageCount);
   readWords(in, replay);
+  if (version != kReplayVersionWithoutPractice) readPractice(in, replay);
   const std::uint32_t count = in.u32();
   replay.events = readEvents(readCompressed(in, kLargestEvents), count);
   in.u32();  // the CRC, checked before
@@ -219,6 +294,7 @@ std::string replayBytes(const Replay& replay) {
     writeCompressed(out, text);
     out.bytes(digestBytes(sha256(text)));
   }
+  writePractice(out, replay.practice);
   out.u32(static_cast<std::uint32_t>(replay.events.size()));
   writeCompressed(out, eventBytes(replay.events));
   out.u32(crc32Of(out.data()));

@@ -11,10 +11,13 @@
 
 namespace corvane {
 
-// The replay file's format, version 1, as docs/replay-format.md describes
+// The replay file's format, version 2, as docs/replay-format.md describes
 // it: a header with the start and the result, the stage table and the word
-// list in use, the events compressed, and a CRC-32 of it all.
-inline constexpr std::uint16_t kReplayVersion = 1;
+// list in use, what a practice trained, the events compressed, and a CRC-32
+// of it all. Version 1, written before practices were recorded, is read as
+// a normal game.
+inline constexpr std::uint16_t kReplayVersion = 2;
+inline constexpr std::uint16_t kReplayVersionWithoutPractice = 1;
 inline constexpr std::string_view kReplayMagic{"CORVANE\x1A", 8};
 // No replay of a real game comes near this; a larger file is refused unread.
 inline constexpr std::size_t kLargestReplayFile = 32 * 1024 * 1024;

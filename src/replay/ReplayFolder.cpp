@@ -64,7 +64,7 @@ std::vector<ReplaySummary> listReplays(const std::filesystem::path& folder) {
     if (!reading.replay) continue;
     const Replay& replay = *reading.replay;
     summaries.push_back({entry.path(), replay.playerName, replay.startedAt, replay.finalStage, replay.finalScore,
-                         replay.lengthMs(), replay.startStage});
+                         replay.lengthMs(), replay.startStage, replay.practice.has_value()});
   }
   std::sort(summaries.begin(), summaries.end(), [](const ReplaySummary& a, const ReplaySummary& b) {
     return a.startedAt != b.startedAt ? a.startedAt > b.startedAt : a.file > b.file;
@@ -76,7 +76,7 @@ std::optional<Replay> bestReplay(const std::filesystem::path& folder, const std:
   const ReplaySummary* best = nullptr;
   const std::vector<ReplaySummary> summaries = listReplays(folder);
   for (const ReplaySummary& summary : summaries) {
-    if (summary.playerName != playerName || summary.startStage != 1) continue;
+    if (summary.playerName != playerName || summary.startStage != 1 || summary.practice) continue;
     if (!best || summary.finalScore > best->finalScore ||
         (summary.finalScore == best->finalScore && summary.startedAt < best->startedAt)) {
       best = &summary;
@@ -91,7 +91,11 @@ void pruneReplays(const std::filesystem::path& folder, std::size_t latest, std::
   std::set<std::filesystem::path> kept;
   for (std::size_t i = 0; i < std::min(latest, summaries.size()); ++i) kept.insert(summaries[i].file);
   std::map<std::string, std::vector<const ReplaySummary*>> byPlayer;
-  for (const ReplaySummary& summary : summaries) byPlayer[summary.playerName].push_back(&summary);
+  // A practice scores on words chosen for the player's weak keys: like the
+  // score list, the best games are normal ones.
+  for (const ReplaySummary& summary : summaries) {
+    if (!summary.practice) byPlayer[summary.playerName].push_back(&summary);
+  }
   for (auto& [player, games] : byPlayer) {
     // The better of two equal scores is the earlier one, as in the score list.
     std::stable_sort(games.begin(), games.end(), [](const ReplaySummary* a, const ReplaySummary* b) {

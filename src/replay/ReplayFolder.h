@@ -20,6 +20,7 @@ struct ReplaySummary {
   std::uint32_t finalScore = 0;
   std::int64_t lengthMs = 0;
   std::uint16_t startStage = 1;
+  bool practice = false;
 };
 
 inline constexpr const char* kReplayExtension = ".corvane-replay";
@@ -35,11 +36,11 @@ std::string replayFileName(const Replay& replay);
 std::filesystem::path saveReplay(const std::filesystem::path& folder, const Replay& replay);
 // Every replay of the folder that can be read, the latest first.
 std::vector<ReplaySummary> listReplays(const std::filesystem::path& folder);
-// The player's highest-scoring game of the folder that started at stage 1,
-// the earlier of two equal ones; nothing when there is none.
+// The player's highest-scoring normal game of the folder that started at
+// stage 1, the earlier of two equal ones; nothing when there is none.
 std::optional<Replay> bestReplay(const std::filesystem::path& folder, const std::string& playerName);
 // Removes every replay that is neither among the latest kept nor among its
-// player's best kept.
+// player's best normal games kept.
 void pruneReplays(const std::filesystem::path& folder, std::size_t latest = kKeptLatest,
                   std::size_t bestPerPlayer = kKeptBestPerPlayer);
 

@@ -13,8 +13,9 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, Canvas& field, Sounds& sounds)
   start();
 }
 
-// What start-up and New Game do, with the table, the words and the choices
-// of the record instead of the files and the menu.
+// What start-up and New Game (or Practice) do, with the table, the words,
+// the choices and the practice's focus of the record instead of the files,
+// the menu and the player's history.
 void ReplayPlayer::start() {
   game_.setRecorder(*this);
   game_.highScores.stopEntering();
@@ -31,7 +32,11 @@ void ReplayPlayer::start() {
   game_.settings = replay_.settings;
   game_.flow.startUp();
   game_.state.currentStage = replay_.startStage;
-  game_.menu.newGame.click();
+  if (replay_.practice) {
+    game_.newPracticeGame(replay_.practice->focus, replay_.practice->returningWords);
+  } else {
+    game_.menu.newGame.click();
+  }
 }
 
 bool ReplayPlayer::playNext() {

@@ -44,6 +44,7 @@ void ReplayRecorder::gameStarted(const GameStart& start) {
   replay.stageFile = stageFileBytes(start.stages);
   replay.builtInWords = isBuiltInList(start.words);
   if (!replay.builtInWords) replay.words = start.words;
+  replay.practice = start.practice;
   replay.events.reserve(kEventsReserved);
   replay_ = std::move(replay);
   startMs_ = clock_();

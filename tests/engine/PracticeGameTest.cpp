@@ -168,21 +168,23 @@ TEST_F(PracticeGame, GamePracticeTrainsTheFocusOfThePlayerWhoGaveTheirName) {
   EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: ö");
 }
 
-// Counts what reaches the recorder of replays.
-struct CountingRecorder : GameRecorder {
-  void gameStarted(const GameStart&) override { ++starts; }
+// Keeps what reaches the recorder of replays.
+struct KeepingRecorder : GameRecorder {
+  void gameStarted(const GameStart& start) override { practices.push_back(start.practice); }
   void happened(GameEvent) override { ++events; }
   void typed(char32_t, std::int64_t) override { ++events; }
   void gameEnded(std::uint16_t, std::uint32_t) override { ++ends; }
-  int starts = 0;
+  std::vector<std::optional<PracticeStart>> practices;
   int events = 0;
   int ends = 0;
 };
 
-// A replay could not bring back the history a practice drew from: a
-// practice is left out of the replays, a normal game is not.
-TEST_F(PracticeGame, APracticeIsNotRecordedForReplay) {
-  CountingRecorder recorder;
+// A replay must bring back the words a practice drew, which came from the
+// player's history: the recorder hears of a practice like any game, with
+// the focus and the missed words it started from; of a normal game, with
+// none.
+TEST_F(PracticeGame, APracticeIsRecordedWithTheFocusAndWordsItStartedFrom) {
+  KeepingRecorder recorder;
   game.setRecorder(recorder);
   dir.write("01.txt", hundredWordsFile());
   startUp();
@@ -192,14 +194,23 @@ TEST_F(PracticeGame, APracticeIsNotRecordedForReplay) {
     game.keyTyped(U'a', 0);
     game.menu.closeGame.activate();
   };
-  newPractice(kWeakQ);
+  newPractice(kWeakQ, {"aqe", "", "bee", "aqe"});
   playABit();
-  EXPECT_EQ(recorder.starts + recorder.events + recorder.ends, 0);
+  desktop.answer("Ann");
+  game.menu.practice.activate();
+  game.menu.closeGame.activate();
   newGame();
   playABit();
-  EXPECT_EQ(recorder.starts, 1);
-  EXPECT_GE(recorder.events, 3);
-  EXPECT_EQ(recorder.ends, 1);
+
+  const PracticeFocus qzx = {{U'q', 3.0}, {U'z', 3.0}, {U'x', 3.0}};
+  const std::vector<std::optional<PracticeStart>> expected = {
+      PracticeStart{kWeakQ, {"aqe", "bee"}},  // the missed words once each, as they return
+      PracticeStart{qzx, {}},                 // Game > Practice without a history
+      std::nullopt,
+  };
+  EXPECT_EQ(recorder.practices, expected);
+  EXPECT_GE(recorder.events, 6);
+  EXPECT_EQ(recorder.ends, 3);
 }
 
 struct RecordingHistory : GameHistory {

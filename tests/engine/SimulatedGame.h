@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -47,7 +48,12 @@ class SimulatedGame : public GameFixture {
     chooseSource(scenario.source);
     // Every game draws from a seed the generator gives it at New Game.
     random.seed(scenario.seed);
-    newGame("Typist");
+    if (practice) {
+      desktop.answer("Typist");
+      game.newPracticeGame(practice->focus, practice->returningWords);
+    } else {
+      newGame("Typist");
+    }
     Random typist(scenario.seed * 7919 + 1);
     skill_ = scenario.skill;
     int produceElapsed = 0;
@@ -73,6 +79,9 @@ class SimulatedGame : public GameFixture {
     }
     ASSERT_FALSE(state.playing) << "the game must end within " << kStepLimit << " steps";
   }
+
+  // When set, the game played is a practice that starts from it.
+  std::optional<PracticeStart> practice;
 
   std::uint8_t finalStage() const { return dialogs.shownScores.back()[1].stage; }
   // The typist's clock, in milliseconds of the game.

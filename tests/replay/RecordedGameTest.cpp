@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "SimulatedGame.h"
+#include "engine/GameHistory.h"
+#include "engine/GameRecord.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFile.h"
 #include "replay/NoCanvas.h"
@@ -18,6 +20,9 @@ namespace corvane::testing {
 namespace {
 
 using namespace typists;
+
+// Slow and careless enough to lose within a few stages.
+constexpr Skill kSlow{1, 8, 0.1, 0.3};
 
 class RecordedGame : public SimulatedGame {
  protected:
@@ -71,6 +76,49 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{34, WordsFrom::Amateur, kSloppy, "SloppyAmateur"},
                       Scenario{35, WordsFrom::Meniac, kSloppy, "SloppyMeniac"}),
     [](const auto& info) { return info.param.name; });
+
+// The history hears of every game, a practice too, apart from the replays.
+struct KeptGames : GameHistory {
+  void record(const GameRecord& game) override { games.push_back(game); }
+  std::vector<GameRecord> games;
+};
+
+// A practice's words come from the player's history, which has changed by
+// the time the game is watched: the record carries the focus and the
+// missed words, and the game played again from them ends as it ended. The
+// same events with another focus, no missed words or as a normal game draw
+// other words and end otherwise.
+TEST_F(RecordedGame, APracticePlaysAgainFromItsFocusAndMissedWords) {
+  KeptGames history;
+  game.flow.setHistory(&history);
+  practice = PracticeStart{{{U'q', 8.0}, {U'z', 2.5}}, {"quixotic", "kayak", "jazz"}};
+  const Replay replay = playRecorded({38, WordsFrom::List, kSlow, "Practice"});
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(replay.practice, practice);
+  // A practice enters no score list: its end is in the history and the
+  // last box.
+  ASSERT_EQ(history.games.size(), 1u);
+  ASSERT_TRUE(history.games[0].practice);
+  const std::uint16_t stage = history.games[0].stageReached;
+  const std::uint32_t score = history.games[0].score;
+  ASSERT_GT(stage, 1) << "a game long enough to tell words apart";
+  ASSERT_EQ(desktop.messages.back(), "Game over!\rYou score is: " + std::to_string(score));
+  EXPECT_EQ(replay.finalStage, stage);
+  EXPECT_EQ(replay.finalScore, score);
+
+  const ReplayCheck check = checkReplay(replay);
+  EXPECT_EQ(check.report, "Stage " + std::to_string(stage) + ", score " + std::to_string(score) + ": matches");
+
+  Replay asNormalGame = replay;
+  asNormalGame.practice.reset();
+  EXPECT_FALSE(checkReplay(asNormalGame).matches) << "the practice decides the words";
+  Replay otherFocus = replay;
+  otherFocus.practice->focus = {{U'e', 8.0}};
+  EXPECT_FALSE(checkReplay(otherFocus).matches) << "the recorded focus decides the words";
+  Replay noMissedWords = replay;
+  noMissedWords.practice->returningWords.clear();
+  EXPECT_FALSE(checkReplay(noMissedWords).matches) << "the missed words return";
+}
 
 TEST_F(RecordedGame, KeepsTheOwnWordsAndStagesItWasPlayedWith) {
   dir.write("01.txt", "apple\nbanana\ncherry\nd\xC3\xA9j\xC3\xA0\nelder\nfig\ngrape\nhazel\niris\njuniper\nkiwi\n");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "SimulatedGame.h"
 #include "replay/coding/ByteReader.h"
@@ -93,7 +94,7 @@ TEST_F(ReplayFile, RefusesAFileCutShort) {
 
 TEST_F(ReplayFile, NamesTheProblem) {
   std::string otherVersion = bytes;
-  otherVersion[8] = 2;
+  otherVersion[8] = 3;
   std::string doctoredSize = bytes;
   const std::size_t events = eventsHeaderAt(bytes);
   ASSERT_GT(events, 0u);
@@ -146,6 +147,93 @@ TEST_F(ReplayFile, RefusesANameNoPlayerCanHave) {
   const ReplayReading tenCharacters = readReplay(withName(bytes, "\xc5\x81ukaszowsk"));
   ASSERT_TRUE(tenCharacters.replay.has_value()) << tenCharacters.problem;
   EXPECT_EQ(tenCharacters.replay->playerName, "\xc5\x81ukaszowsk");
+}
+
+// Version 1, written before practices were recorded, is version 2 without
+// the practice byte before the events: it reads as the normal game it was.
+TEST_F(ReplayFile, ReadsAVersionOneFileAsANormalGame) {
+  const std::size_t practiceAt = eventsHeaderAt(bytes) - 1;
+  ASSERT_EQ(bytes[practiceAt], 0) << "a normal game";
+  std::string versionOne = bytes;
+  versionOne.erase(practiceAt, 1);
+  versionOne[8] = 1;
+  const ReplayReading reading = readReplay(withGoodCrc(versionOne));
+  ASSERT_TRUE(reading.replay.has_value()) << reading.problem;
+  EXPECT_TRUE(*reading.replay == recorded);
+  EXPECT_TRUE(checkReplay(*reading.replay).matches);
+
+  std::string withPracticeByte = bytes;
+  withPracticeByte[8] = 1;
+  EXPECT_FALSE(readReplay(withGoodCrc(withPracticeByte)).replay.has_value()) << "version 1 has no practice byte";
+}
+
+std::string fourByteWord() {
+  std::string word;
+  for (std::size_t i = 0; i < kLongestWord; ++i) word += "\xF0\x90\x8D\x88";
+  return word;
+}
+
+// A practice's focus at the bounds the practice gives it, and the longest
+// words that can return: 49 characters, of one byte or of four.
+const PracticeStart kPracticeAtTheBounds{
+    {{U'q', kLeastTrainedBoost}, {U'\U0010FFFF', kMostBoost}, {U'\u00E9', 3.0}},
+    {"quiz", "d\xC3\xA9j\xC3\xA0", std::string(kLongestWord, 'w'), fourByteWord()}};
+
+TEST_F(ReplayFile, ReadsBackAPracticeAtItsBounds) {
+  Replay practice = recorded;
+  practice.practice = kPracticeAtTheBounds;
+  const ReplayReading reading = readReplay(replayBytes(practice));
+  ASSERT_TRUE(reading.replay.has_value()) << reading.problem;
+  EXPECT_TRUE(*reading.replay == practice);
+}
+
+// A practice trains at most three characters, each a Unicode character
+// boosted within the practice's bounds, and brings back words of one to
+// 49 characters of UTF-8; anything else is a file made by hand.
+TEST_F(ReplayFile, RefusesAPracticeNoGameCanHave) {
+  const auto withFocus = [](PracticeFocus focus) { return PracticeStart{std::move(focus), {}}; };
+  const auto withWord = [](std::string word) { return PracticeStart{{}, {std::move(word)}}; };
+  const PracticeStart cases[] = {
+      withFocus({{U'a', 2.0}, {U'b', 2.0}, {U'c', 2.0}, {U'd', 2.0}}),
+      withFocus({{char32_t{0xD800}, 2.0}}),
+      withFocus({{char32_t{0x110000}, 2.0}}),
+      withFocus({{U'q', std::numeric_limits<double>::quiet_NaN()}}),
+      withFocus({{U'q', std::numeric_limits<double>::infinity()}}),
+      withFocus({{U'q', 1.49}}),
+      withFocus({{U'q', 8.01}}),
+      withWord(""),
+      withWord(std::string(kLongestWord + 1, 'w')),
+      withWord("caf\xE9"),
+  };
+  for (const PracticeStart& bad : cases) {
+    Replay practice = recorded;
+    practice.practice = bad;
+    const ReplayReading reading = readReplay(replayBytes(practice));
+    EXPECT_FALSE(reading.replay.has_value());
+    EXPECT_EQ(reading.problem, "This replay holds values no game can have.")
+        << (bad.focus.empty() ? bad.returningWords[0] : std::to_string(bad.focus.back().boost));
+  }
+}
+
+// Values the writer cannot write: a game neither normal nor practice, and
+// more returning words than the file has bytes, which must be refused
+// before anything is allocated for them.
+TEST_F(ReplayFile, RefusesAPracticeSectionMadeByHand) {
+  Replay practice = recorded;
+  practice.practice = PracticeStart{{{U'q', 3.0}}, {"quiz"}};
+  const std::string practiceBytes = replayBytes(practice);
+  const std::size_t kindAt = eventsHeaderAt(bytes) - 1;
+  const std::size_t wordCountAt = kindAt + 1 + 1 + 12;
+  ASSERT_EQ(u32At(practiceBytes, wordCountAt), 1u);
+  std::string otherKind = practiceBytes;
+  otherKind[kindAt] = 2;
+  std::string countBeyondBytes = practiceBytes;
+  putU32(countBeyondBytes, wordCountAt, 0x7FFFFFFFu);
+  for (const std::string& bad : {otherKind, countBeyondBytes}) {
+    const ReplayReading reading = readReplay(withGoodCrc(bad));
+    EXPECT_FALSE(reading.replay.has_value());
+    EXPECT_EQ(reading.problem, "This replay holds values no game can have.");
+  }
 }
 
 TEST_F(ReplayFile, ARecordEditedInItsEventsFailsItsCheck) {

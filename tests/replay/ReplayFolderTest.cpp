@@ -63,6 +63,37 @@ TEST_F(ReplayFolderTest, FindsThePlayersBestGameFromStageOne) {
   EXPECT_FALSE(bestReplay(folder, "Cy").has_value());
 }
 
+Replay practiceOf(const std::string& player, std::int64_t startedAt, std::uint32_t score) {
+  Replay replay = gameOf(player, startedAt, score);
+  replay.practice = PracticeStart{startingFocus(), {}};
+  return replay;
+}
+
+// A practice scores on words chosen for the player's weak keys and stays
+// out of the score list: it is neither raced as the best nor kept as one
+// of the best, only among the latest.
+TEST_F(ReplayFolderTest, APracticeIsNoBestGame) {
+  saveReplay(folder, practiceOf("Ann", 100, 9000));
+  saveReplay(folder, gameOf("Ann", 200, 500));
+  saveReplay(folder, gameOf("Ann", 300, 10));
+  const std::optional<Replay> best = bestReplay(folder, "Ann");
+  ASSERT_TRUE(best.has_value());
+  EXPECT_EQ(best->finalScore, 500u);
+  EXPECT_FALSE(best->practice.has_value());
+  EXPECT_TRUE(listReplays(folder).back().practice) << "the list knows a practice";
+
+  pruneReplays(folder, 1, 1);
+  std::set<std::int64_t> kept;
+  for (const ReplaySummary& summary : listReplays(folder)) kept.insert(summary.startedAt);
+  EXPECT_EQ(kept, (std::set<std::int64_t>{200, 300})) << "the latest, and the best normal game";
+
+  saveReplay(folder, practiceOf("Ann", 400, 9000));
+  pruneReplays(folder, 1, 1);
+  kept.clear();
+  for (const ReplaySummary& summary : listReplays(folder)) kept.insert(summary.startedAt);
+  EXPECT_EQ(kept, (std::set<std::int64_t>{200, 400})) << "the latest is kept, practice or not";
+}
+
 TEST_F(ReplayFolderTest, NamesAFileAfterItsStartPlayerAndScore) {
   ::setenv("TZ", "UTC", 1);
   ::tzset();

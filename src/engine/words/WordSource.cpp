@@ -167,6 +167,12 @@ void WordSource::preparePracticeTable(PracticeFocus focus) {
   if (!practiceTable_->trainsAnything()) practiceTable_.reset();
 }
 
+// Random strings train nothing: their practice starts from no focus.
+std::optional<PracticeStart> WordSource::practiceStart() const {
+  if (!practising_) return std::nullopt;
+  return PracticeStart{settings_.randomStrings() ? PracticeFocus{} : practiceFocus_, returningWords_.words()};
+}
+
 std::string WordSource::trainedCharactersNote() const {
   if (!practising_ || settings_.randomStrings() || !practiceTable_) return {};
   std::string note = "Today: ";

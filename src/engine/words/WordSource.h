@@ -9,6 +9,7 @@
 #include "data/WordList.h"
 #include "data/WordListChoice.h"
 #include "practice/PracticeFocus.h"
+#include "practice/PracticeStart.h"
 #include "practice/PracticeTable.h"
 #include "practice/ReturningWords.h"
 
@@ -45,6 +46,9 @@ class WordSource {
   // The next games draw every list word alike.
   void playNormally();
   bool practising() const { return practising_; }
+  // What the practice game being started trains and brings back, once
+  // startGame has built its words' weights; nothing for a normal game.
+  std::optional<PracticeStart> practiceStart() const;
   // "Today: q, ö, z": the characters the running practice trains; empty
   // when the game is no practice or its list trains nothing.
   std::string trainedCharactersNote() const;

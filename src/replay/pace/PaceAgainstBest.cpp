@@ -10,12 +10,13 @@ std::string PaceAgainstBest::text(std::uint32_t score) const {
   return paceText(score, best_->scoreAfter(dropTicks_));
 }
 
-// Only a game from stage 1 races: the best is one from stage 1 too.
+// Only a normal game from stage 1 races: the best is one from stage 1 too,
+// and a practice, drawn to train weak keys, is no match for either.
 void PaceAgainstBest::gameStarted(const GameStart& start) {
   recorder_.gameStarted(start);
   dropTicks_ = 0;
   best_.reset();
-  if (!on_ || start.stage != 1) return;
+  if (!on_ || start.stage != 1 || start.practice) return;
   if (const std::optional<Replay> best = findBest_(start.playerName)) best_.emplace(*best);
 }
 

@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-// Races the player's game from stage 1 against their best recorded one: it
+// Races the player's normal game from stage 1 against their best recorded one: it
 // stands between the game and its recorder, passing every event on, and
 // counts the drop ticks that tell the moment of the game.
 class PaceAgainstBest : public GameRecorder {

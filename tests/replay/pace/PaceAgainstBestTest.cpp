@@ -110,6 +110,14 @@ TEST_F(PaceAgainstBestTest, RacesOnlyWhenOnFromStageOneAgainstABest) {
   game.menu.closeGame.click();
 
   best = replays[0];
+  desktop.answer("Ann");
+  game.newPracticeGame(startingFocus(), {});
+  ASSERT_TRUE(state.playing);
+  ASSERT_EQ(state.currentStage, 1);
+  EXPECT_EQ(pace.text(0), "") << "a practice does not race";
+  EXPECT_EQ(bestAskedFor.size(), 1u) << "nor is the best looked for";
+  game.menu.closeGame.click();
+
   dir.write("Stage.dat", stageFile(StageRows(5, kThreeFallers[0])));
   startUp();
   game.stageSelection.select(2);
