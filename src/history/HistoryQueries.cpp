@@ -1,5 +1,7 @@
 #include "history/HistoryQueries.h"
 
+#include <optional>
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -66,40 +68,59 @@ std::vector<GameFigures> gamesOf(const QSqlDatabase& database, const QString& pl
   return games;
 }
 
-std::vector<KeyDay> keyDaysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
-  QSqlQuery query(database);
+namespace {
+
+// A query over one player's days of keys from the day of sinceMs on, run.
+bool runKeyDaysQuery(QSqlQuery& query, const QString& sql, const QString& player, std::int64_t sinceMs) {
   query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT day, character, hits, misses, interval_ms_sum, interval_count"
-      " FROM key_days WHERE player = ? AND day >= ? ORDER BY day, character"));
+  query.prepare(sql);
   query.addBindValue(player);
   query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
+  return query.exec();
+}
+
+// The column's one character; nothing for a value that is not one.
+std::optional<char32_t> characterIn(const QSqlQuery& query, int column) {
+  const QList<uint> points = query.value(column).toString().toUcs4();
+  if (points.size() != 1) return std::nullopt;
+  return static_cast<char32_t>(points.front());
+}
+
+}  // namespace
+
+std::vector<KeyDay> keyDaysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
+  QSqlQuery query(database);
   std::vector<KeyDay> days;
-  if (!query.exec()) return days;
+  if (!runKeyDaysQuery(query,
+                       QStringLiteral("SELECT day, character, hits, misses, interval_ms_sum, interval_count"
+                                      " FROM key_days WHERE player = ? AND day >= ? ORDER BY day, character"),
+                       player, sinceMs)) {
+    return days;
+  }
   while (query.next()) {
-    const QList<uint> points = query.value(1).toString().toUcs4();
-    if (points.size() != 1) continue;
-    days.push_back({query.value(0).toLongLong(), static_cast<char32_t>(points.front()), count(query, 2),
-                    count(query, 3), count(query, 4), count(query, 5)});
+    const std::optional<char32_t> character = characterIn(query, 1);
+    if (!character) continue;
+    days.push_back({query.value(0).toLongLong(), *character, count(query, 2), count(query, 3), count(query, 4),
+                    count(query, 5)});
   }
   return days;
 }
 
 std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs) {
   QSqlQuery query(database);
-  query.setForwardOnly(true);
-  query.prepare(QStringLiteral(
-      "SELECT character, SUM(hits), SUM(misses), SUM(interval_ms_sum), SUM(interval_count)"
-      " FROM key_days WHERE player = ? AND day >= ? GROUP BY character ORDER BY character"));
-  query.addBindValue(player);
-  query.addBindValue(QVariant::fromValue(static_cast<qlonglong>(sinceMs / kMsPerDay)));
   std::vector<KeyFigures> keys;
-  if (!query.exec()) return keys;
+  if (!runKeyDaysQuery(query,
+                       QStringLiteral("SELECT character, SUM(hits), SUM(misses), SUM(interval_ms_sum), "
+                                      "SUM(interval_count) FROM key_days WHERE player = ? AND day >= ?"
+                                      " GROUP BY character ORDER BY character"),
+                       player, sinceMs)) {
+    return keys;
+  }
   while (query.next()) {
-    const QList<uint> points = query.value(0).toString().toUcs4();
-    if (points.size() != 1) continue;
+    const std::optional<char32_t> character = characterIn(query, 0);
+    if (!character) continue;
     KeyFigures key;
-    key.character = static_cast<char32_t>(points.front());
+    key.character = *character;
     key.hits = count(query, 1);
     key.misses = count(query, 2);
     key.intervalMsSum = count(query, 3);
