@@ -47,7 +47,7 @@ void addEvent(benchmark::State& run, GameEvent event) {
   StageTable stages;
   fillBuiltInStages(stages);
   const WordList words;
-  const GameStart start{1, {}, 1, player, stages, words};
+  const GameStart start{1, {}, 1, player, stages, words, std::nullopt};
   ReplayRecorder recorder(steadyMilliseconds);
   constexpr std::int64_t kEventsPerGame = 1 << 16;
   std::int64_t inGame = 0;

@@ -62,7 +62,7 @@ MainWindow::MainWindow(std::optional<int> zoom, std::optional<std::uint64_t> see
   showLiveFigures();
   wireViewMenu();
   buildMenuBar(game_.menu.bar, *menuBar());
-  watching_->addMenuEntry();
+  watching_->listenToMenu();
   showPauseOverPlay();
 
   if (seed) random_.seed(*seed);
@@ -148,13 +148,15 @@ void MainWindow::queueStatusText() {
   });
 }
 
-// The race against the best follows the figures, when it runs.
+// What a practice trains and the race against the best follow the
+// figures, when there are such.
 void MainWindow::showStatusText() {
   if (!game_.state.playing) {
     playArea_->showStatusText(QString());
     return;
   }
   std::string text = liveFigures(game_.statistics.total());
+  if (const std::string practice = game_.wordSource.practiceStatus(); !practice.empty()) text += "    " + practice;
   if (const std::string pace = replays_.pace().text(game_.state.score); !pace.empty()) text += "    " + pace;
   playArea_->showStatusText(fromGameText(text));
 }
@@ -311,11 +313,16 @@ void MainWindow::keepHistory() {
   history_.onProblem = [this](const QString& problem) { desktop_.showWarning(problem); };
   game_.flow.setHistory(&history_);
   dialogs_.attachHistory(history_);
-  // A history that cannot be read leaves every player the starting set.
+  // A history that cannot be read leaves every player the starting set and
+  // no missed word.
   game_.practiceFocusOf = [this](const std::string& player) {
     if (!history_.readable()) return startingFocus();
     return practiceFocusOf(history_.connection(), QString::fromStdString(player),
                            QDateTime::currentMSecsSinceEpoch());
+  };
+  game_.missedWordsOf = [this](const std::string& player) {
+    if (!history_.readable()) return std::vector<std::string>();
+    return wordsToPractise(history_.connection(), QString::fromStdString(player));
   };
 }
 

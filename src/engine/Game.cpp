@@ -50,7 +50,12 @@ void Game::chooseWordList(const WordListChoice& choice) {
 
 void Game::newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords) {
   guarded([this, &focus, &missedWords] {
-    wordSource.playPractice([focus = std::move(focus)](const std::string&) { return focus; }, missedWords);
+    const auto focusOf = [focus = std::move(focus)](const std::string&) { return focus; };
+    if (missedWords.empty()) {
+      wordSource.playPractice(focusOf);
+    } else {
+      wordSource.playPractice(focusOf, [missedWords](const std::string&) { return missedWords; });
+    }
     flow.newGame();
   });
 }
@@ -78,7 +83,11 @@ void Game::wireMenu() {
     flow.newGame();
   });
   handle(menu.practice, [this] {
-    wordSource.playPractice(practiceFocusOf, {});
+    wordSource.playPractice(practiceFocusOf);
+    flow.newGame();
+  });
+  handle(menu.practiceMissedWords, [this] {
+    wordSource.playPractice(practiceFocusOf, missedWordsOf);
     flow.newGame();
   });
   handle(menu.scoreList, [this] { flow.showScoreList(); });

@@ -56,10 +56,11 @@ class Game {
   // A new game whose list words train the focus's characters, with the
   // missed words coming back until typed right twice.
   void newPracticeGame(PracticeFocus focus, const std::vector<std::string>& missedWords);
-  // Where Game > Practice learns a player's weakest characters: the
-  // window asks the history; without one every player practises the
-  // starting set.
+  // Where the practices learn a player's weakest characters and missed
+  // words: the window asks the history; without one every player practises
+  // the starting set and has missed no word.
   WordSource::FocusOf practiceFocusOf = [](const std::string&) { return startingFocus(); };
+  WordSource::MissedWordsOf missedWordsOf = [](const std::string&) { return std::vector<std::string>(); };
   // From now on every game is told to the recorder, from its start to its
   // end, with every event that changes it.
   void setRecorder(GameRecorder& recorder) { recorder_ = &recorder; }

@@ -280,7 +280,9 @@ void GameFlow::recordGame(GameEnding ending) {
   game.wordSource = words_.sourceName();
   game.level = words_.levelName();
   game.practice = words_.practising();
+  game.trainedCharacters = words_.trainedCharacters();
   game.keys = statistics_.keys().keys();
+  game.words = statistics_.words();
   history_->record(game);
 }
 

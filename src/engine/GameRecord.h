@@ -8,6 +8,7 @@
 
 #include "engine/typing/KeyStatistics.h"
 #include "engine/typing/TypingStatistics.h"
+#include "practice/MissedWords.h"
 
 namespace corvane {
 
@@ -33,8 +34,13 @@ struct GameRecord {
   // A practice game: its words were chosen to train weak characters, so
   // its score stays out of the high-score table.
   bool practice = false;
+  // The characters the practice trained, as the player was told; empty
+  // for a normal game and for a practice that trained none.
+  std::u32string trainedCharacters;
   std::vector<StageStatistics> stages;
   std::map<char32_t, KeyCounts> keys;
+  // The words shown, typed right or missed, by their text as shown.
+  WordOutcomes words;
 };
 
 }  // namespace corvane

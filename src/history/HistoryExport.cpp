@@ -60,7 +60,7 @@ QString exportHistory(const QSqlDatabase& database, const QString& folder) {
   writeCsv(database,
            QStringLiteral("SELECT id AS game, player, started_at, ended_at, start_stage, stage_reached, score, ending,"
                           " word_source, level, words_typed, words_missed, keys, correct_keys, word_keys, typing_ms,"
-                          " played_ms, practice FROM games ORDER BY id"),
+                          " played_ms, practice, trained_characters FROM games ORDER BY id"),
            times, dir.filePath(QStringLiteral("games.csv")), problem) &&
       writeCsv(database,
                QStringLiteral("SELECT keys.game, games.player, character, hits, misses, interval_ms_sum,"

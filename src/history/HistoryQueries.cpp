@@ -130,4 +130,19 @@ std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& play
   return keys;
 }
 
+std::vector<MissedWord> missedWordsOf(const QSqlDatabase& database, const QString& player) {
+  QSqlQuery query(database);
+  query.setForwardOnly(true);
+  query.prepare(QStringLiteral(
+      "SELECT word, misses, typed_right_since, last_missed_at FROM missed_words WHERE player = ? ORDER BY word"));
+  query.addBindValue(player);
+  std::vector<MissedWord> words;
+  if (!query.exec()) return words;
+  while (query.next()) {
+    words.push_back({query.value(0).toString().toStdString(), static_cast<std::uint32_t>(count(query, 1)),
+                     static_cast<std::uint32_t>(count(query, 2)), query.value(3).toLongLong()});
+  }
+  return words;
+}
+
 }  // namespace corvane

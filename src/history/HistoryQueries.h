@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "practice/KeyDay.h"
+#include "practice/MissedWords.h"
 
 namespace corvane {
 
@@ -55,5 +56,8 @@ std::vector<KeyFigures> keysOf(const QSqlDatabase& database, const QString& play
 // The player's characters day by day since the day of the moment given
 // (UTC), oldest first: what a practice weighs by age.
 std::vector<KeyDay> keyDaysOf(const QSqlDatabase& database, const QString& player, std::int64_t sinceMs);
+
+// Every word the player missed and has not yet typed right twice since.
+std::vector<MissedWord> missedWordsOf(const QSqlDatabase& database, const QString& player);
 
 }  // namespace corvane

@@ -73,8 +73,23 @@ const QStringList kVersion2 = {
     QStringLiteral("ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0 CHECK (practice IN (0, 1))"),
 };
 
+// Version 3: the characters each practice trained (UTF-8, the weakest
+// first), so that the Progress window can tell how they went since; and
+// each player's missed words, kept until typed right twice since their last
+// miss (last_missed_at is the start of the game that missed it).
+const QStringList kVersion3 = {
+    QStringLiteral("ALTER TABLE games ADD COLUMN trained_characters TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("CREATE TABLE missed_words ("
+                   " player TEXT NOT NULL,"
+                   " word TEXT NOT NULL,"
+                   " misses INTEGER NOT NULL,"
+                   " typed_right_since INTEGER NOT NULL,"
+                   " last_missed_at INTEGER NOT NULL,"
+                   " PRIMARY KEY (player, word)) WITHOUT ROWID"),
+};
+
 // Step k takes the file from version k to version k + 1.
-const std::array<const QStringList*, 2> kSteps = {&kVersion1, &kVersion2};
+const std::array<const QStringList*, 3> kSteps = {&kVersion1, &kVersion2, &kVersion3};
 
 bool run(QSqlDatabase& database, const QString& statement) {
   QSqlQuery query(database);

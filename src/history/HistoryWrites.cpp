@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "engine/GameRecord.h"
+#include "history/HistoryQueries.h"
 
 namespace corvane {
 
@@ -27,15 +28,16 @@ bool insertGame(QSqlDatabase& database, const GameRecord& game) {
   QSqlQuery query(database);
   query.prepare(QStringLiteral(
       "INSERT INTO games (player, started_at, ended_at, start_stage, stage_reached, score, ending, word_source,"
-      " level, words_typed, words_missed, keys, correct_keys, word_keys, typing_ms, played_ms, practice)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " level, words_typed, words_missed, keys, correct_keys, word_keys, typing_ms, played_ms, practice,"
+      " trained_characters) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const QVariant& value :
        {QVariant(fromUtf8(game.playerName)), QVariant::fromValue(static_cast<qlonglong>(game.startedAtMs)),
         QVariant::fromValue(static_cast<qlonglong>(game.endedAtMs)), number(game.startStage),
         number(game.stageReached), number(game.score), QVariant(endingText(game.ending)),
         QVariant(fromUtf8(game.wordSource)), QVariant(fromUtf8(game.level)), number(total.wordsTyped),
         number(total.wordsMissed), number(total.keys), number(total.correctKeys), number(total.wordKeys),
-        number(total.wordKeysMs), number(total.playedMs), number(game.practice ? 1 : 0)}) {
+        number(total.wordKeysMs), number(total.playedMs), number(game.practice ? 1 : 0),
+        QVariant(QString::fromStdU32String(game.trainedCharacters))}) {
     query.addBindValue(value);
   }
   return query.exec();
@@ -107,6 +109,29 @@ bool addToKeyDays(QSqlDatabase& database, const GameRecord& game) {
   return true;
 }
 
+// The player's missed words are few (a few hundred at most): read, folded
+// with the game's words and written back whole.
+bool updateMissedWords(QSqlDatabase& database, const GameRecord& game) {
+  const QString player = fromUtf8(game.playerName);
+  const std::vector<MissedWord> missed = withGame(missedWordsOf(database, player), game.words, game.startedAtMs);
+  QSqlQuery forget(database);
+  forget.prepare(QStringLiteral("DELETE FROM missed_words WHERE player = ?"));
+  forget.addBindValue(player);
+  if (!forget.exec()) return false;
+  QSqlQuery insert(database);
+  insert.prepare(QStringLiteral(
+      "INSERT INTO missed_words (player, word, misses, typed_right_since, last_missed_at) VALUES (?, ?, ?, ?, ?)"));
+  for (const MissedWord& word : missed) {
+    insert.addBindValue(player);
+    insert.addBindValue(fromUtf8(word.word));
+    insert.addBindValue(number(word.misses));
+    insert.addBindValue(number(word.typedRightSince));
+    insert.addBindValue(QVariant::fromValue(static_cast<qlonglong>(word.lastMissedMs)));
+    if (!insert.exec()) return false;
+  }
+  return true;
+}
+
 bool run(QSqlDatabase& database, const QString& statement) {
   QSqlQuery query(database);
   return query.exec(statement);
@@ -130,7 +155,7 @@ bool writeGame(QSqlDatabase& database, const GameRecord& game) {
   if (!lastId.exec(QStringLiteral("SELECT last_insert_rowid()")) || !lastId.next()) return rollBack(database);
   const qlonglong gameId = lastId.value(0).toLongLong();
   if (!insertStages(database, gameId, game) || !insertKeys(database, gameId, game) ||
-      !addToKeyDays(database, game)) {
+      !addToKeyDays(database, game) || !updateMissedWords(database, game)) {
     return rollBack(database);
   }
   if (!run(database, QStringLiteral("COMMIT"))) return rollBack(database);
@@ -143,7 +168,8 @@ bool deletePlayer(QSqlDatabase& database, const QString& player) {
        {QStringLiteral("DELETE FROM keys WHERE game IN (SELECT id FROM games WHERE player = ?)"),
         QStringLiteral("DELETE FROM stages WHERE game IN (SELECT id FROM games WHERE player = ?)"),
         QStringLiteral("DELETE FROM games WHERE player = ?"),
-        QStringLiteral("DELETE FROM key_days WHERE player = ?")}) {
+        QStringLiteral("DELETE FROM key_days WHERE player = ?"),
+        QStringLiteral("DELETE FROM missed_words WHERE player = ?")}) {
     QSqlQuery query(database);
     query.prepare(statement);
     query.addBindValue(player);

@@ -3,8 +3,11 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "practice/PracticeFocus.h"
+#include "practice/PracticeProgress.h"
 
 namespace corvane {
 
@@ -14,5 +17,15 @@ namespace corvane {
 // character practises the starting set; one whose keys show no weakness
 // gets an empty focus.
 PracticeFocus practiceFocusOf(const QSqlDatabase& database, const QString& player, std::int64_t nowMs);
+
+// The words a practice of missed words brings back: the 20 the player
+// missed most among those missed in their last 10 games and not typed right
+// twice since, the most missed first.
+std::vector<std::string> wordsToPractise(const QSqlDatabase& database, const QString& player);
+
+// How the characters of the player's latest practice went: each one's
+// figures from the day of the first practice that trained it on, against
+// the 112 days before. Empty when the player has not practised characters.
+std::vector<TrainedProgress> practiceProgressOf(const QSqlDatabase& database, const QString& player);
 
 }  // namespace corvane

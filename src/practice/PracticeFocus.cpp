@@ -6,10 +6,6 @@ namespace corvane {
 
 namespace {
 
-constexpr double kErrorGain = 10.0;
-constexpr double kSlownessGain = 2.0;
-constexpr double kJudgedAttempts = 10.0;
-constexpr double kJudgedIntervals = 5.0;
 constexpr double kStartingBoost = 3.0;
 
 double boostOf(const CharacterFigures& character, const CharacterFigures& player) {

@@ -28,6 +28,13 @@ inline constexpr std::size_t kMostTrainedCharacters = 3;
 inline constexpr double kLeastTrainedBoost = 1.5;
 inline constexpr double kMostBoost = 8.0;
 
+// How much a character's error rate and relative slowness each weigh in
+// its weakness, and the attempts it needs to be judged at all.
+inline constexpr double kErrorGain = 10.0;
+inline constexpr double kSlownessGain = 2.0;
+inline constexpr double kJudgedAttempts = 10.0;
+inline constexpr double kJudgedIntervals = 5.0;
+
 // The player's weakest characters from their recent figures. A character's
 // weakness is how far it lies behind the player's own average, in errors
 // and in time:

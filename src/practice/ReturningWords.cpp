@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "practice/MissedWords.h"
 #include "toolkit/RandomSource.h"
-#include "toolkit/text/Utf8Text.h"
 
 namespace corvane {
 
@@ -12,7 +12,6 @@ namespace {
 // A third: often enough that a missed word comes back within a stage,
 // rarely enough that the stage still feels like the list.
 constexpr double kReturningShare = 1.0 / 3.0;
-constexpr int kRightTypingsToRetire = 2;
 
 }  // namespace
 
@@ -31,9 +30,8 @@ std::optional<std::string> ReturningWords::draw(RandomSource& random) {
 }
 
 void ReturningWords::typedRight(std::string_view word) {
-  const auto found = std::find_if(pending_.begin(), pending_.end(), [word](const Pending& pending) {
-    return pending.word == word || withCapitalFirst(pending.word) == word;
-  });
+  const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                  [word](const Pending& pending) { return sameWord(pending.word, word); });
   if (found == pending_.end()) return;
   if (++found->typedRight >= kRightTypingsToRetire) pending_.erase(found);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ class ReturningWords {
  private:
   struct Pending {
     std::string word;
-    int typedRight = 0;
+    std::uint32_t typedRight = 0;
   };
 
   std::vector<Pending> pending_;

@@ -106,12 +106,6 @@ TEST(MainWindow, ItsMenuBarShowsTheWholeMainMenu) {
   // A 3840 x 2160 screen has room for every zoom.
   std::vector<Entry> entries;
   flatten(window.menuBar()->actions(), 1, entries);
-  // The window adds Replays, its own, after Statistics and Progress.
-  constexpr std::size_t kReplays = 8;
-  ASSERT_GT(entries.size(), kReplays);
-  EXPECT_EQ(entries[kReplays].action->text(), QStringLiteral("&Replays..."));
-  EXPECT_TRUE(entries[kReplays].action->isEnabled());
-  entries.erase(entries.begin() + kReplays);
   ASSERT_EQ(entries.size(), testing::kMainMenuAtStart.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const testing::MenuRow& row = testing::kMainMenuAtStart[i];

@@ -18,6 +18,8 @@ constexpr int kDraws = 10'000;
 const PracticeFocus kWeakQ = {{U'q', 5.0}};
 const std::string kTrainsNothing =
     "No word of the list holds a character this practice trains.\rThe words are chosen as in a normal game.";
+const std::string kNoMissedWords =
+    "You have missed no word in your last games.\rThis practice trains your weakest characters.";
 
 // 100 words of three letters, 10 of them with a q.
 std::string hundredWordsFile() {
@@ -240,8 +242,70 @@ TEST_F(PracticeGame, APracticeIsRecordedAsPracticeAndStaysOutOfTheScoreFile) {
 
   ASSERT_EQ(history.games.size(), 2u);
   EXPECT_TRUE(history.games[0].practice);
+  EXPECT_EQ(history.games[0].trainedCharacters, std::u32string(1, U'q'));
   EXPECT_EQ(history.games[0].score, 500u);
   EXPECT_FALSE(history.games[1].practice);
+  EXPECT_TRUE(history.games[1].trainedCharacters.empty());
+}
+
+// The history learns a game's words by their text as shown: typed right,
+// let escape, or mistyped (a wrong key while typing it).
+TEST_F(PracticeGame, AGameTellsTheHistoryWhichWordsWereTypedRightAndWhichMissed) {
+  RecordingHistory history;
+  game.flow.setHistory(&history);
+  dir.write("01.txt", hundredWordsFile());
+  startUp();
+  newGame();
+  place("Zebra", kFaller, 300, 100);
+  type("Zebra");
+  place("quartz", kFaller, 400, 100);
+  type("qux");
+  place("jinx", kFaller, 80, 468, 1);
+  game.dropTimer.fire();
+  game.menu.closeGame.activate();
+  ASSERT_EQ(history.games.size(), 1u);
+  EXPECT_EQ(history.games[0].words,
+            (WordOutcomes{{"Zebra", {1, 0, 1}}, {"quartz", {0, 1, 0}}, {"jinx", {0, 1, 0}}}));
+}
+
+// Game > Practice missed words brings back what the history gives for the
+// player who just gave their name, says so on the first box and on the
+// status line, counts down as they are learnt, and says once when there is
+// none to bring back.
+TEST_F(PracticeGame, PracticeMissedWordsBringsBackThePlayersMissedWords) {
+  dir.write("01.txt", hundredWordsFile());
+  startUp();
+  std::vector<std::string> asked;
+  game.missedWordsOf = [&asked](const std::string& player) {
+    asked.push_back(player);
+    return std::vector<std::string>{"zebra", "jinx"};
+  };
+  desktop.answer("Zoë");
+  game.menu.practiceMissedWords.activate();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Zoë"}));
+  EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: q, z, x and 2 missed words");
+  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words to go: 2");
+  EXPECT_FALSE(game.menu.practiceMissedWords.enabled()) << "not during a game";
+  for (int right = 0; right < 2; ++right) {
+    place("zebra", kFaller);
+    type("zebra");
+    state.firstLive = state.nextSlot;
+  }
+  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words to go: 1");
+  game.menu.closeGame.activate();
+  EXPECT_TRUE(game.menu.practiceMissedWords.enabled());
+
+  game.missedWordsOf = [](const std::string&) { return std::vector<std::string>(); };
+  desktop.messages.clear();
+  desktop.answer("Zoë");
+  game.menu.practiceMissedWords.activate();
+  EXPECT_EQ(messagesSaying(kNoMissedWords), 1);
+  EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: q, z, x") << "the characters are still trained";
+  game.menu.closeGame.activate();
+  desktop.answer("Zoë");
+  game.menu.practice.activate();
+  EXPECT_EQ(messagesSaying(kNoMissedWords), 1) << "a practice of characters asks for no words";
+  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x");
 }
 
 TEST_F(PracticeGame, TheFirstStageBoxNamesTheTrainedCharacters) {

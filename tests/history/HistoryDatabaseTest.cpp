@@ -160,6 +160,11 @@ TEST_F(HistoryDatabaseTest, BringsEveryEarlierVersionForward) {
       EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT practice FROM games WHERE player = 'Old'")),
                 QVariant(0))
           << "a game from before practices was a normal one";
+      EXPECT_TRUE(single(history->connection(),
+                         QStringLiteral("SELECT trained_characters FROM games WHERE player = 'Old'"))
+                      .toString()
+                      .isEmpty())
+          << "and trained nothing";
     }
     history->record(sampleGame());
     EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT COUNT(*) FROM games WHERE player = 'Ann'")).toInt(),

@@ -83,8 +83,9 @@ TEST_F(HistoryExportTest, NamesOfAnyKindComeBackAsTheyWere) {
   EXPECT_EQ(games[1][2], QStringLiteral("2023-11-14T22:13:20.000Z"));
   EXPECT_EQ(games[1][3], QStringLiteral("2023-11-14T22:14:10.000Z"));
   EXPECT_EQ(games[1][6], QStringLiteral("12345"));
-  EXPECT_EQ(games[0].back(), QStringLiteral("practice"));
-  EXPECT_EQ(games[1].back(), QStringLiteral("0"));
+  EXPECT_EQ(games[0].mid(games[0].size() - 2),
+            (QStringList{QStringLiteral("practice"), QStringLiteral("trained_characters")}));
+  EXPECT_EQ(games[1].mid(games[1].size() - 2), (QStringList{QStringLiteral("0"), QString()}));
 
   const Records keys = readCsv(bytesOf(QDir(out).filePath(QStringLiteral("keys.csv"))));
   ASSERT_EQ(keys.size(), 2 * names.size() + 1);

@@ -1,6 +1,8 @@
 // A practice asks the history for the player's weakest characters: their
 // keys of recent days, weighed by age; a player without keys there
-// practises the starting set.
+// practises the starting set. A practice of missed words asks for the words
+// missed in the last games and not yet typed right twice since; the
+// Progress window asks how the trained characters went since.
 #include "history/PracticeHistory.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,86 @@ TEST_F(PracticeHistoryTest, RecentDaysOutweighOldOnes) {
     ASSERT_EQ(focus.size(), c.focus.size()) << c.daysAgo << " days ago";
     for (std::size_t i = 0; i < focus.size(); ++i) EXPECT_NEAR(focus[i].boost, c.focus[i].boost, 1e-9);
   }
+}
+
+using Words = std::vector<std::string>;
+
+// A game of `daysAgo` that showed only these words.
+GameRecord gameOfWords(std::int64_t daysAgo, WordOutcomes words) {
+  GameRecord game = sampleGame("Ann", kNowMs - daysAgo * kMsPerDay);
+  game.words = std::move(words);
+  return game;
+}
+
+Words practised(HistoryDatabase& history) { return wordsToPractise(history.connection(), QStringLiteral("Ann")); }
+
+TEST_F(PracticeHistoryTest, MissedWordsComeBackMostMissedFirstUntilTypedRightTwice) {
+  auto history = database();
+  ASSERT_EQ(history->open(), HistoryDatabase::Status::Ready);
+  history->record(gameOfWords(30, {{"zebra", {0, 1, 0}}, {"quartz", {0, 2, 0}}, {"apple", {5, 0, 5}}}));
+  history->record(gameOfWords(29, {{"Zebra", {0, 2, 0}}, {"jinx", {1, 1, 0}}}));
+  EXPECT_EQ(practised(*history), (Words{"zebra", "quartz", "jinx"}))
+      << "zebra missed three times, with its capital too; quartz twice; jinx once; apple never";
+  EXPECT_EQ(wordsToPractise(history->connection(), QStringLiteral("Bob")), Words{}) << "each player's own";
+
+  history->record(gameOfWords(28, {{"zebra", {1, 0, 1}}, {"quartz", {2, 0, 2}}}));
+  EXPECT_EQ(practised(*history), (Words{"zebra", "jinx"})) << "quartz typed right twice: learnt";
+  history->record(gameOfWords(27, {{"Zebra", {1, 0, 1}}}));
+  EXPECT_EQ(practised(*history), (Words{"jinx"})) << "zebra's second right typing, in a later game";
+
+  // Seven more games make jinx's game the tenth last, one more the eleventh.
+  for (std::int64_t day = 26; day > 19; --day) history->record(gameOfWords(day, {}));
+  EXPECT_EQ(practised(*history), (Words{"jinx"})) << "its game is the tenth last";
+  history->record(gameOfWords(19, {}));
+  EXPECT_EQ(practised(*history), Words{}) << "its game is the eleventh last";
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PracticeHistoryTest, AForgottenPlayersMissedWordsAreGone) {
+  auto history = database();
+  ASSERT_EQ(history->open(), HistoryDatabase::Status::Ready);
+  history->record(gameOfWords(1, {{"zebra", {0, 1, 0}}}));
+  ASSERT_TRUE(history->forgetPlayer(QStringLiteral("Ann")));
+  EXPECT_EQ(single(history->connection(), QStringLiteral("SELECT COUNT(*) FROM missed_words")).toInt(), 0);
+}
+
+// q went wrong one time in two in the weeks before the first practice that
+// trained it (20 days ago), and one time in ten since (the practice day
+// itself and a game of today); z, trained by the latest practice only, has
+// no keys before it.
+TEST_F(PracticeHistoryTest, TheLatestPracticesCharactersComparedWithBeforeTheyWereTrained) {
+  auto history = database();
+  ASSERT_EQ(history->open(), HistoryDatabase::Status::Ready);
+  history->record(missesQHalfTheTime("Ann", 40));
+  history->record(missesQHalfTheTime("Ann", 21));
+  GameRecord firstPractice = missesQHalfTheTime("Ann", 20);
+  firstPractice.practice = true;
+  firstPractice.trainedCharacters = U"q";
+  firstPractice.keys[U'q'] = {};
+  firstPractice.keys[U'q'].hits = 18;
+  firstPractice.keys[U'q'].misses = 2;
+  history->record(firstPractice);
+  GameRecord latest = sampleGame("Ann", kNowMs);
+  latest.keys.clear();
+  latest.keys[U'q'].hits = 72;
+  latest.keys[U'q'].misses = 8;
+  latest.practice = true;
+  latest.trainedCharacters = U"qz";
+  history->record(latest);
+
+  const std::vector<TrainedProgress> progress = practiceProgressOf(history->connection(), QStringLiteral("Ann"));
+  ASSERT_EQ(progress.size(), 2u);
+  EXPECT_EQ(progress[0].character, U'q');
+  EXPECT_EQ(progress[0].sinceDay, kNowMs / kMsPerDay - 20);
+  EXPECT_EQ(progress[0].before.attempts(), 200);
+  EXPECT_EQ(progress[0].before.misses, 100);
+  EXPECT_EQ(progress[0].since.attempts(), 100);
+  EXPECT_EQ(progress[0].since.misses, 10);
+  EXPECT_EQ(trendOf(progress[0]), Trend::Better);
+  EXPECT_EQ(progress[1].character, U'z');
+  EXPECT_EQ(progress[1].sinceDay, kNowMs / kMsPerDay);
+  EXPECT_EQ(trendOf(progress[1]), Trend::TooFewKeys);
+  EXPECT_TRUE(practiceProgressOf(history->connection(), QStringLiteral("Bob")).empty()) << "never practised";
 }
 
 }  // namespace

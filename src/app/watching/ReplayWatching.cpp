@@ -12,7 +12,6 @@ namespace corvane {
 
 namespace {
 
-const QString kReplaysEntry = QStringLiteral("&Replays...");
 const QString kUnreadableTitle = QStringLiteral("Replay");
 const QString kUnreadable = QStringLiteral("The replay %1 cannot be watched: %2");
 
@@ -21,15 +20,8 @@ const QString kUnreadable = QStringLiteral("The replay %1 cannot be watched: %2"
 ReplayWatching::ReplayWatching(QMainWindow& window, Game& game, Sounds& speakers)
     : QObject(&window), window_(window), game_(game), speakers_(speakers) {}
 
-// The entry goes into the Game menu before its last group (Exit).
-void ReplayWatching::addMenuEntry() {
-  const QList<QAction*> menus = window_.menuBar()->actions();
-  if (menus.isEmpty() || !menus.front()->menu()) return;
-  QMenu& gameMenu = *menus.front()->menu();
-  auto* entry = new QAction(kReplaysEntry, &gameMenu);
-  const QList<QAction*> entries = gameMenu.actions();
-  gameMenu.insertAction(entries.size() >= 2 ? entries[entries.size() - 2] : nullptr, entry);
-  connect(entry, &QAction::triggered, this, &ReplayWatching::chooseReplay);
+void ReplayWatching::listenToMenu() {
+  game_.menu.replays.setHandler([this] { chooseReplay(); });
 }
 
 void ReplayWatching::chooseReplay() {

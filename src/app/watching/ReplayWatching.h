@@ -19,8 +19,8 @@ class ReplayWatching : public QObject {
  public:
   ReplayWatching(QMainWindow& window, Game& game, Sounds& speakers);
 
-  // Offers Game > Replays in the window's menu bar.
-  void addMenuEntry();
+  // Game > Replays opens the list of recorded games.
+  void listenToMenu();
   void chooseReplay();
   // Watches the replay in the file; a file that cannot be read is told.
   void watch(const QString& file);

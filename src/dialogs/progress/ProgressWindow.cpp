@@ -9,12 +9,14 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "history/HistoryDatabase.h"
 #include "history/HistoryExport.h"
 #include "history/HistoryQueries.h"
+#include "history/PracticeHistory.h"
 
 namespace corvane {
 
@@ -44,6 +46,14 @@ const QString kForgetQuestion =
     QStringLiteral("Forget every game of %1? The history keeps nothing of them, and this cannot be undone.");
 const QString kNotForgotten = QStringLiteral("The games of %1 could not be forgotten.");
 const QString kNoHistory = QStringLiteral("The history cannot be read.");
+const QString kPractised = QStringLiteral("Practised: %1");
+// "q since 17 Dec: 50 % wrong → 10 %, 420 → 310 ms, better"
+const QString kTrained = QStringLiteral("%1 since %2: %3 % wrong → %4 %%5, %6");
+const QString kTrainedTimes = QStringLiteral(", %1 → %2 ms");
+const QString kTrendBetter = QStringLiteral("better");
+const QString kTrendSame = QStringLiteral("about the same");
+const QString kTrendWorse = QStringLiteral("worse");
+const QString kTrendTooFew = QStringLiteral("too few keys yet to tell");
 
 struct PeriodChoice {
   QString text;
@@ -61,6 +71,35 @@ QString duration(std::uint64_t ms) {
 
 std::int64_t systemNowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
+QString trendText(Trend trend) {
+  switch (trend) {
+    case Trend::Better: return kTrendBetter;
+    case Trend::Worse: return kTrendWorse;
+    case Trend::AboutTheSame: return kTrendSame;
+    case Trend::TooFewKeys: break;
+  }
+  return kTrendTooFew;
+}
+
+// One line per character the latest practice trained; empty when the
+// player has not practised characters.
+QString practisedText(const std::vector<TrainedProgress>& progress) {
+  QStringList lines;
+  for (const TrainedProgress& trained : progress) {
+    constexpr std::int64_t kMsPerDay = 86'400'000;
+    const QDate day = QDateTime::fromMSecsSinceEpoch(trained.sinceDay * kMsPerDay, QTimeZone::utc()).date();
+    const auto percent = [](double rate) { return QString::number(std::lround(100 * rate)); };
+    const QString times = trained.before.meanMs() > 0 && trained.since.meanMs() > 0
+                              ? kTrainedTimes.arg(std::lround(trained.before.meanMs()))
+                                    .arg(std::lround(trained.since.meanMs()))
+                              : QString();
+    lines << kTrained.arg(QString::fromUcs4(&trained.character, 1), QLocale().toString(day, QLocale::ShortFormat),
+                          percent(trained.before.errorRate()), percent(trained.since.errorRate()), times,
+                          trendText(trendOf(trained)));
+  }
+  return lines.isEmpty() ? QString() : kPractised.arg(lines.join(QStringLiteral("; ")));
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(HistoryDatabase& history, QWidget* parent)
@@ -73,6 +112,7 @@ ProgressWindow::ProgressWindow(HistoryDatabase& history, QWidget* parent)
       colourings_(new QComboBox),
       totals_(new QLabel),
       weakest_(new QLabel),
+      practice_(new QLabel),
       chart_(new ProgressChart),
       keyboard_(new KeyboardPicture),
       unplaced_(new QListWidget) {
@@ -92,6 +132,8 @@ ProgressWindow::ProgressWindow(HistoryDatabase& history, QWidget* parent)
   column->addLayout(keyboardRow, 2);
   weakest_->setWordWrap(true);
   column->addWidget(weakest_);
+  practice_->setWordWrap(true);
+  column->addWidget(practice_);
   setCentralWidget(page);
   const int em = fontMetrics().height();
   resize(64 * em, 48 * em);
@@ -177,6 +219,7 @@ void ProgressWindow::showFigures() {
     chart_->setDays({});
     keyboard_->setKeys({});
     weakest_->clear();
+    practice_->clear();
     return;
   }
   const QString player = players_->currentText();
@@ -198,6 +241,9 @@ void ProgressWindow::showFigures() {
   unplaced_->addItems(keyboard_->unplacedCharacters());
   const QStringList weakest = weakestKeys(keys);
   weakest_->setText(weakest.isEmpty() ? kNoWeakest : kWeakest.arg(weakest.join(QStringLiteral("; "))));
+  const QString practised = practisedText(practiceProgressOf(history_.connection(), player));
+  practice_->setText(practised);
+  practice_->setVisible(!practised.isEmpty());
 }
 
 void ProgressWindow::exportHistoryToFolder() {

@@ -34,6 +34,7 @@ class ProgressWindow : public QMainWindow {
   const KeyboardPicture& keyboard() const { return *keyboard_; }
   QString totalsText() const { return totals_->text(); }
   QString weakestText() const { return weakest_->text(); }
+  QString practiceText() const { return practice_->isHidden() ? QString() : practice_->text(); }
   QStringList unplacedCharacters() const;
   QStringList players() const;
 
@@ -55,6 +56,7 @@ class ProgressWindow : public QMainWindow {
   QComboBox* colourings_;
   QLabel* totals_;
   QLabel* weakest_;
+  QLabel* practice_;
   ProgressChart* chart_;
   KeyboardPicture* keyboard_;
   QListWidget* unplaced_;

@@ -6,11 +6,13 @@ MainMenu::MainMenu() {
   bar.add(gameMenu);
   gameMenu.add(newGame);
   gameMenu.add(practice);
+  gameMenu.add(practiceMissedWords);
   gameMenu.add(scoreList);
   gameMenu.add(closeGame);
   gameMenu.add(pause);
   gameMenu.add(statistics);
   gameMenu.add(progress);
+  gameMenu.add(replays);
   gameMenu.addSeparator();
   gameMenu.add(exit);
 
@@ -58,6 +60,7 @@ void MainMenu::setPlaying(bool playing) {
   settingsMenu.setEnabled(!playing);
   newGame.setEnabled(!playing);
   practice.setEnabled(!playing);
+  practiceMissedWords.setEnabled(!playing);
 }
 
 }  // namespace corvane

@@ -16,7 +16,7 @@ struct MainMenu {
   MainMenu();
 
   // During a game Close game and Pause are open; between games New Game,
-  // Practice, Score List and the Settings menu.
+  // the practices, Score List and the Settings menu.
   void setPlaying(bool playing);
   // Zoom 1 to 3.
   MenuItem& zoomItem(int zoom) { return zoomItems[static_cast<std::size_t>(zoom - 1)]; }
@@ -27,11 +27,15 @@ struct MainMenu {
   MenuItem newGame{"&New Game", shortcut::kF2};
   // A new game whose words train the player's weakest characters.
   MenuItem practice{"Pr&actice", shortcut::kShift + shortcut::kF2};
+  // A practice in which the words the player missed lately come back.
+  MenuItem practiceMissedWords{"Practice &missed words", shortcut::kCtrl + shortcut::kF2};
   MenuItem scoreList{"Score &List", shortcut::ctrl('L')};
   MenuItem closeGame{"&Close game", shortcut::ctrl('C')};
   MenuItem pause{"&Pause", shortcut::kPause, shortcut::kF4};
   MenuItem statistics{"S&tatistics"};
   MenuItem progress{"P&rogress"};
+  // The window's own command: it lists the recorded games to watch.
+  MenuItem replays{"&Replays..."};
   MenuItem exit{"E&xit"};
 
   MenuItem settingsMenu{"&Settings"};

@@ -72,6 +72,7 @@ void Typing::keyTyped(char32_t key, std::int64_t atMs) {
   const bool afterWord = std::exchange(wordJustFinished_, false);
   // The character the word being typed wanted next, for the key statistics.
   std::optional<char32_t> expected;
+  std::string_view mistypedWord;
   if (state_.target != 0) {
     const std::string& text = state_.slot(state_.target).text;
     const char32_t next = characterAt(text, state_.typedCount);
@@ -81,7 +82,10 @@ void Typing::keyTyped(char32_t key, std::int64_t atMs) {
       if (characterAt(text, state_.typedCount) == 0) completeTarget();
       return;
     }
-    if (next != 0) expected = next;
+    if (next != 0) {
+      expected = next;
+      mistypedWord = text;
+    }
     state_.releaseTarget();
   }
   // The game's rules see the key all the same: it may lock a word.
@@ -89,6 +93,7 @@ void Typing::keyTyped(char32_t key, std::int64_t atMs) {
     statistics_.lockingKey(key, atMs);
   } else if (!(afterWord && (key == kSpace || key == kEnter))) {
     statistics_.mistake(expected, key);
+    if (expected) statistics_.wordMistyped(mistypedWord);
     sounds_.play(SoundEffect::Mistype);
   }
 }
@@ -149,7 +154,7 @@ void Typing::retireTypedWord(DropWord& word) {
   drawWord(word, field_);
   labels_.setScore(state_.score);
   ++state_.hits;
-  statistics_.wordTyped();
+  statistics_.wordTyped(word.text);
   sounds_.play(SoundEffect::Hit);
   state_.releaseTarget();
   wordJustFinished_ = true;

@@ -29,6 +29,7 @@ double StageStatistics::accuracy() const {
 void TypingStatistics::startGame() {
   stages_.clear();
   keys_.clear();
+  words_.clear();
   changed();
 }
 
@@ -74,14 +75,24 @@ void TypingStatistics::mistake(std::optional<char32_t> expected, char32_t typed)
   changed();
 }
 
-void TypingStatistics::wordTyped() {
+void TypingStatistics::wordTyped(std::string_view text) {
   if (StageStatistics* stage = current()) ++stage->wordsTyped;
+  WordOutcome& word = words_[std::string(text)];
+  ++word.typedRight;
+  ++word.typedRightSinceMiss;
   changed();
 }
 
-void TypingStatistics::wordMissed() {
+void TypingStatistics::wordMissed(std::string_view text) {
   if (StageStatistics* stage = current()) ++stage->wordsMissed;
+  wordMistyped(text);
   changed();
+}
+
+void TypingStatistics::wordMistyped(std::string_view text) {
+  WordOutcome& word = words_[std::string(text)];
+  ++word.missed;
+  word.typedRightSinceMiss = 0;
 }
 
 void TypingStatistics::played(std::uint32_t ms) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/typing/KeyStatistics.h"
+#include "practice/MissedWords.h"
 #include "toolkit/Observable.h"
 
 namespace corvane {
@@ -39,7 +41,7 @@ struct StageStatistics {
 StageStatistics sumOfStages(const std::vector<StageStatistics>& stages);
 
 // The statistics of the last game, or of the one running, stage by stage,
-// and character by character. Keys carry the time they were typed at, in
+// character by character and word by word. Keys carry the time they were typed at, in
 // milliseconds of any steady clock. Whoever shows the figures live hears of
 // every change; the history keeps them once the game ends.
 class TypingStatistics : public Observable {
@@ -56,20 +58,27 @@ class TypingStatistics : public Observable {
   // The clock of the word being typed stops, as in a pause: the next key
   // of that word starts it again.
   void stopWordClock() { lastWordKeyMs_.reset(); }
-  void wordTyped();
-  void wordMissed();
+  void wordTyped(std::string_view text);
+  // A word that left the field untyped.
+  void wordMissed(std::string_view text);
+  // The word being typed took a wrong key: it counts as missed for the
+  // practice of missed words, not in the stage's counters.
+  void wordMistyped(std::string_view text);
   void played(std::uint32_t ms);
 
   const std::vector<StageStatistics>& stages() const { return stages_; }
   // The sums over every stage of the game.
   StageStatistics total() const;
   const KeyStatistics& keys() const { return keys_; }
+  // The game's words, typed right or missed.
+  const WordOutcomes& words() const { return words_; }
 
  private:
   StageStatistics* current();
 
   std::vector<StageStatistics> stages_;
   KeyStatistics keys_;
+  WordOutcomes words_;
   std::optional<std::int64_t> lastWordKeyMs_;
 };
 

@@ -85,7 +85,7 @@ bool WordMover::retireIfEscaped(int index) {
 
   const std::uint8_t kind = word.kind;
   word.kind = kGone;
-  statistics_.wordMissed();
+  statistics_.wordMissed(word.text);
   drawWord(word, field_);
   if (state_.target == index) state_.releaseTarget();
   if (isFaller(kind)) {

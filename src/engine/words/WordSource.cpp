@@ -27,6 +27,21 @@ std::string noUsableWordIn(const std::string& fileName) {
 
 constexpr const char* kPracticeTrainsNothing =
     "No word of the list holds a character this practice trains.\rThe words are chosen as in a normal game.";
+constexpr const char* kNoMissedWords =
+    "You have missed no word in your last games.\rThis practice trains your weakest characters.";
+
+std::string listOf(const std::u32string& characters) {
+  std::string list;
+  for (const char32_t character : characters) {
+    if (!list.empty()) list += ", ";
+    list += utf8Of(character);
+  }
+  return list;
+}
+
+std::string missedWordsCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " missed word" : " missed words");
+}
 
 // The longest list word a stage takes.
 std::size_t longestWordOf(std::uint16_t stage) { return stage / 3 + 8; }
@@ -139,10 +154,10 @@ std::optional<WordFileText> WordSource::readWordFile(const std::filesystem::path
   return std::nullopt;
 }
 
-void WordSource::playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords) {
+void WordSource::playPractice(FocusOf focusOf, MissedWordsOf missedWordsOf) {
   practising_ = true;
   practiceFocusOf_ = std::move(focusOf);
-  returningWords_ = ReturningWords(missedWords);
+  missedWordsOf_ = std::move(missedWordsOf);
 }
 
 void WordSource::playNormally() {
@@ -152,7 +167,10 @@ void WordSource::playNormally() {
 
 void WordSource::startGame() {
   toldOfBuiltInWords_ = false;
-  if (!practising_ || settings_.randomStrings()) return;
+  if (!practising_) return;
+  returningWords_ = ReturningWords(missedWordsOf_ ? missedWordsOf_(state_.playerName) : std::vector<std::string>());
+  if (missedWordsOf_ && returningWords_.empty()) desktop_.showMessage(kNoMissedWords);
+  if (settings_.randomStrings()) return;
   preparePracticeTable(practiceFocusOf_ ? practiceFocusOf_(state_.playerName) : startingFocus());
   if (!practiceTable_) desktop_.showMessage(kPracticeTrainsNothing);
 }
@@ -173,14 +191,28 @@ std::optional<PracticeStart> WordSource::practiceStart() const {
   return PracticeStart{settings_.randomStrings() ? PracticeFocus{} : practiceFocus_, returningWords_.words()};
 }
 
-std::string WordSource::trainedCharactersNote() const {
+std::u32string WordSource::trainedCharacters() const {
   if (!practising_ || settings_.randomStrings() || !practiceTable_) return {};
-  std::string note = "Today: ";
-  for (std::size_t i = 0; i < practiceFocus_.size(); ++i) {
-    if (i > 0) note += ", ";
-    note += utf8Of(practiceFocus_[i].character);
-  }
-  return note;
+  std::u32string characters;
+  for (const TrainedCharacter& trained : practiceFocus_) characters += trained.character;
+  return characters;
+}
+
+std::string WordSource::trainedCharactersNote() const {
+  if (!practising_) return {};
+  const std::string characters = listOf(trainedCharacters());
+  const std::size_t missed = returningWords_.words().size();
+  if (characters.empty() && missed == 0) return {};
+  if (missed == 0) return "Today: " + characters;
+  if (characters.empty()) return "Today: " + missedWordsCount(missed);
+  return "Today: " + characters + " and " + missedWordsCount(missed);
+}
+
+std::string WordSource::practiceStatus() const {
+  if (!practising_) return {};
+  std::string status = "Practice: " + listOf(trainedCharacters());
+  if (missedWordsOf_) status += "    Missed words to go: " + std::to_string(returningWords_.words().size());
+  return status;
 }
 
 void WordSource::startStage(std::uint16_t stage) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/WordFileText.h"
 #include "data/WordList.h"
@@ -37,21 +38,30 @@ class WordSource {
   // words when it cannot be read. False when 01.txt has no usable word; a
   // chosen list without one gives the built-in words instead, and says so.
   bool load();
-  // The characters a player's practice trains, asked for when a practice
-  // game starts, once the player has given their name.
+  // The characters a player's practice trains, and the words they missed
+  // lately, asked for when a practice game starts, once the player has
+  // given their name.
   using FocusOf = std::function<PracticeFocus(const std::string& player)>;
+  using MissedWordsOf = std::function<std::vector<std::string>(const std::string& player)>;
   // The next games are practice games: list words are drawn to train the
-  // focus's characters, and the missed words come back until typed right.
-  void playPractice(FocusOf focusOf, const std::vector<std::string>& missedWords);
+  // focus's characters and, when missedWordsOf is given, the player's
+  // missed words come back until typed right twice.
+  void playPractice(FocusOf focusOf, MissedWordsOf missedWordsOf = nullptr);
   // The next games draw every list word alike.
   void playNormally();
   bool practising() const { return practising_; }
   // What the practice game being started trains and brings back, once
   // startGame has built its words' weights; nothing for a normal game.
   std::optional<PracticeStart> practiceStart() const;
-  // "Today: q, ö, z": the characters the running practice trains; empty
+  // The characters the running practice trains, the weakest first; empty
   // when the game is no practice or its list trains nothing.
+  std::u32string trainedCharacters() const;
+  // "Today: q, ö, z and 12 missed words": what the practice starting
+  // trains, for its first stage; empty for a normal game.
   std::string trainedCharactersNote() const;
+  // "Practice: q, ö, z    Missed words to go: 5": what the running
+  // practice trains, for the status line; empty for a normal game.
+  std::string practiceStatus() const;
   // Each game tells the player again when a stage takes the built-in words,
   // and a practice game whether its list can train anything.
   void startGame();
@@ -95,6 +105,7 @@ class WordSource {
   std::string listName_;
   bool practising_ = false;
   FocusOf practiceFocusOf_;
+  MissedWordsOf missedWordsOf_;
   PracticeFocus practiceFocus_;
   ReturningWords returningWords_;
   // Built for the loaded list and the focus at the first practice game

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "engine/GameRecord.h"
@@ -120,6 +121,27 @@ TEST_F(ProgressWindowTest, ColoursEachKeyFromBestToWorstAndListsWhatTheLayoutLac
   EXPECT_EQ(keyboard.colorOf(U'\u0436'), KeyboardPicture::rampColor(0.0));
   EXPECT_TRUE(window.weakestText().contains(QStringLiteral("q: 1 in 4 typed wrong")))
       << window.weakestText().toStdString();
+}
+
+// Ann practises q on 5 March (20 tries, 1 wrong, 200 ms each) after a game
+// that morning (4 tries, 1 wrong, 300 ms): since that day 24 tries, 2 wrong
+// (8 %), 4700 ms over 22 keys (214 ms); before it, on 1 and 2 March, 12
+// tries, 3 wrong (25 %), 300 ms. Weighed as a weakness: 10 x (0.083 - 0.25)
+// + 2 x (214 / 300 - 1) = -2.2, better.
+TEST_F(ProgressWindowTest, TellsHowTheLatestPracticesCharactersWentSinceThePracticeBegan) {
+  window.showPlayer(QStringLiteral("Ann"));
+  EXPECT_EQ(window.practiceText(), QString()) << "no practice yet";
+  GameRecord practice = gameOf("Ann", localMs(5, 10), 250, 92);
+  practice.practice = true;
+  practice.trainedCharacters.push_back(U'q');
+  practice.keys[U'q'] = KeyCounts{19, 1, {{U'w', 1}}, 3800, 19};
+  history.record(practice);
+  window.showPlayer(QStringLiteral("Ann"));
+  const QString day = QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat);
+  EXPECT_EQ(window.practiceText(),
+            QStringLiteral("Practised: q since %1: 25 % wrong \u2192 8 %, 300 \u2192 214 ms, better").arg(day));
+  window.showPlayer(QStringLiteral("Bob"));
+  EXPECT_EQ(window.practiceText(), QString()) << "Bob never practised";
 }
 
 // The ramp darkens from each step to the next for normal vision and the

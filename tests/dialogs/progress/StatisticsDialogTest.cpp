@@ -20,7 +20,7 @@ using Row = std::array<QString, 6>;
 void typeWord(TypingStatistics& statistics, int keys, std::int64_t atMs, std::int64_t stepMs) {
   statistics.lockingKey(U'c', atMs);
   for (int key = 1; key < keys; ++key) statistics.wordKey(U'a', atMs + key * stepMs);
-  statistics.wordTyped();
+  statistics.wordTyped("cat");
 }
 
 // Stage 5: 30 of 40 keys right in a minute, a word of 30 keys typed one key
@@ -31,14 +31,14 @@ TypingStatistics threeStages() {
   statistics.startGame();
   statistics.startStage(5);
   typeWord(statistics, 30, 0, 100);
-  for (int i = 0; i < 2; ++i) statistics.wordTyped();
-  statistics.wordMissed();
+  for (int i = 0; i < 2; ++i) statistics.wordTyped("cat");
+  statistics.wordMissed("dog");
   for (int i = 0; i < 10; ++i) statistics.mistake(std::nullopt, U'x');
   statistics.played(60000);
   statistics.startStage(6);
   typeWord(statistics, 10, 0, 200);
-  statistics.wordMissed();
-  statistics.wordMissed();
+  statistics.wordMissed("dog");
+  statistics.wordMissed("dog");
   statistics.played(30000);
   statistics.startStage(7);
   return statistics;
