@@ -15,14 +15,19 @@ namespace {
 const QString kTitle = QStringLiteral("Replays");
 const QString kWatch = QStringLiteral("Watch");
 const QStringList kColumns = {QStringLiteral("Player"), QStringLiteral("Date"), QStringLiteral("Stage"),
-                              QStringLiteral("Score"), QStringLiteral("Length")};
+                              QStringLiteral("Score"), QStringLiteral("Length"), QStringLiteral("Kind")};
+// A practice's score comes from words chosen for the player: the list says
+// which games were practices.
+const QString kGame = QStringLiteral("game");
+const QString kPractice = QStringLiteral("practice");
 constexpr int kFileRole = Qt::UserRole;
 
 QTreeWidgetItem* rowOf(const ReplaySummary& replay) {
   auto* row = new QTreeWidgetItem(
       {fromGameText(replay.playerName),
        QDateTime::fromSecsSinceEpoch(replay.startedAt).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
-       QString::number(replay.finalStage), QString::number(replay.finalScore), replayLength(replay.lengthMs)});
+       QString::number(replay.finalStage), QString::number(replay.finalScore), replayLength(replay.lengthMs),
+       replay.practice ? kPractice : kGame});
   row->setData(0, kFileRole, QString::fromStdString(replay.file.string()));
   for (const int number : {2, 3, 4}) row->setTextAlignment(number, Qt::AlignRight | Qt::AlignVCenter);
   return row;
