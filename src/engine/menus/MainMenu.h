@@ -35,7 +35,7 @@ struct MainMenu {
   MenuItem statistics{"S&tatistics"};
   MenuItem progress{"P&rogress"};
   // The window's own command: it lists the recorded games to watch.
-  MenuItem replays{"&Replays..."};
+  MenuItem replays{"R&eplays..."};
   MenuItem exit{"E&xit"};
 
   MenuItem settingsMenu{"&Settings"};

@@ -30,7 +30,7 @@ inline const std::vector<MenuRow> kMainMenuAtStart = {
     {2, "&Pause", 19, 115, {"Pause", "F4"}, false, false},
     {2, "S&tatistics", 0, 0, {}, true, false},
     {2, "P&rogress", 0, 0, {}, true, false},
-    {2, "&Replays...", 0, 0, {}, true, false},
+    {2, "R&eplays...", 0, 0, {}, true, false},
     {2, "-", 0, 0, {}, true, false},
     {2, "E&xit", 0, 0, {}, true, false},
     {1, "&Settings", 0, 0, {}, true, false},

@@ -2,6 +2,9 @@
 // code and state the player is promised.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+
 #include "GameFixture.h"
 #include "MainMenuTable.h"
 
@@ -33,6 +36,23 @@ TEST_F(MainMenuAtStart, HoldsEveryItemWithItsShortcutAndState) {
     EXPECT_EQ(item->alternateShortcutCode(), row.alternate) << row.text;
     EXPECT_EQ(item->enabled(), row.enabled) << row.text;
     EXPECT_EQ(item->checked(), row.checked) << row.text;
+  }
+}
+
+// Alt and a letter opens one entry of a menu: two entries with the same
+// letter would make the player press it twice.
+TEST_F(MainMenuAtStart, NoTwoEntriesOfAMenuShareTheirAccessLetter) {
+  std::vector<const MenuItem*> menus = {&game.menu.bar};
+  for (std::size_t next = 0; next < menus.size(); ++next) {
+    std::map<char, std::string> taken;
+    for (const MenuItem* child : menus[next]->children()) {
+      if (!child->children().empty()) menus.push_back(child);
+      const std::size_t amp = child->text().find('&');
+      if (amp == std::string::npos || amp + 1 >= child->text().size()) continue;
+      const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(child->text()[amp + 1])));
+      const auto [other, fresh] = taken.emplace(letter, child->text());
+      EXPECT_TRUE(fresh) << child->text() << " and " << other->second << " in " << menus[next]->text();
+    }
   }
 }
 
