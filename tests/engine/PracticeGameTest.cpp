@@ -284,14 +284,14 @@ TEST_F(PracticeGame, PracticeMissedWordsBringsBackThePlayersMissedWords) {
   game.menu.practiceMissedWords.activate();
   EXPECT_EQ(asked, (std::vector<std::string>{"Zoë"}));
   EXPECT_EQ(desktop.messages.back(), "Stage 1\rToday: q, z, x and 2 missed words");
-  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words to go: 2");
+  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words left: 2");
   EXPECT_FALSE(game.menu.practiceMissedWords.enabled()) << "not during a game";
   for (int right = 0; right < 2; ++right) {
     place("zebra", kFaller);
     type("zebra");
     state.firstLive = state.nextSlot;
   }
-  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words to go: 1");
+  EXPECT_EQ(game.wordSource.practiceStatus(), "Practice: q, z, x    Missed words left: 1");
   game.menu.closeGame.activate();
   EXPECT_TRUE(game.menu.practiceMissedWords.enabled());
 

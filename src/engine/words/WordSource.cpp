@@ -211,7 +211,7 @@ std::string WordSource::trainedCharactersNote() const {
 std::string WordSource::practiceStatus() const {
   if (!practising_) return {};
   std::string status = "Practice: " + listOf(trainedCharacters());
-  if (missedWordsOf_) status += "    Missed words to go: " + std::to_string(returningWords_.words().size());
+  if (missedWordsOf_) status += "    Missed words left: " + std::to_string(returningWords_.words().size());
   return status;
 }
 

@@ -59,7 +59,7 @@ class WordSource {
   // "Today: q, ö, z and 12 missed words": what the practice starting
   // trains, for its first stage; empty for a normal game.
   std::string trainedCharactersNote() const;
-  // "Practice: q, ö, z    Missed words to go: 5": what the running
+  // "Practice: q, ö, z    Missed words left: 5": what the running
   // practice trains, for the status line; empty for a normal game.
   std::string practiceStatus() const;
   // Each game tells the player again when a stage takes the built-in words,
