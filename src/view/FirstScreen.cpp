@@ -36,7 +36,7 @@ constexpr qreal kBlockHeight = 16;
 constexpr qreal kKeysTop = 318;
 constexpr qreal kKeyRow = 20;
 constexpr qreal kKeyColumns[] = {kLeft, kLeft + 90, 370, 370 + 185};
-constexpr int kKeysPerColumn = 5;
+constexpr int kKeysPerColumn = 6;
 
 // The screen is part of the window's first picture, so it keeps to three
 // faces, each loaded once, unhinted (smooth at any scale anyway) and

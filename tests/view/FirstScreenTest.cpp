@@ -97,7 +97,8 @@ TEST(FirstScreen, ShowsEveryGroundLevelInItsColourAndTheKeysOfTheMenu) {
             nullptr);
 
   const std::pair<const char*, const char*> keys[] = {
-      {"F2", "new game"},     {"F3", "start stage"},      {"Pause, F4", "pause"},
+      {"F2", "new game"},     {"Shift+F2", "practise weak keys"}, {"Ctrl+F2", "practise missed words"},
+      {"F3", "start stage"},      {"Pause, F4", "pause"},
       {"Ctrl+C", "close the game"}, {"Ctrl+L", "score list"}, {"Ctrl+1, Ctrl+2, Ctrl+3", "zoom"},
       {"F11", "full screen"}, {"Ctrl+M", "sound on or off"}, {"F1", "help"},
       {"Shift+F1", "how to play"}};

@@ -7,6 +7,8 @@ namespace corvane {
 std::vector<KeyLesson> keyLessons(const MainMenu& menu) {
   return {
       {{&menu.newGame}, "new game"},
+      {{&menu.practice}, "practise weak keys"},
+      {{&menu.practiceMissedWords}, "practise missed words"},
       {{&menu.selectStage}, "start stage"},
       {{&menu.pause}, "pause"},
       {{&menu.closeGame}, "close the game"},
