@@ -330,9 +330,13 @@ ReplayReading readReplayFile(const std::filesystem::path& path) {
   return readReplay(bytes);
 }
 
+// The file is the player's alone before anything is written to it.
 bool writeReplayFile(const std::filesystem::path& path, const Replay& replay) {
   const std::string bytes = replayBytes(replay);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::error_code error;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+  if (error) return false;
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.close();
   return static_cast<bool>(file);

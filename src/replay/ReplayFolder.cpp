@@ -45,9 +45,14 @@ std::string stem(const Replay& replay) {
 
 std::string replayFileName(const Replay& replay) { return stem(replay) + kReplayExtension; }
 
+// A replay holds the player's name and every key, like the history: a
+// folder the game makes is the player's alone (one they made stays theirs
+// to set).
 std::filesystem::path saveReplay(const std::filesystem::path& folder, const Replay& replay) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  if (std::filesystem::create_directories(folder, error)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+  }
   std::filesystem::path file = folder / replayFileName(replay);
   for (int copy = 2; std::filesystem::exists(file, error) && copy < 1000; ++copy) {
     file = folder / (stem(replay) + " (" + std::to_string(copy) + ")" + kReplayExtension);

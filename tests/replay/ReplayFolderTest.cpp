@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "GameFixture.h"
 #include "replay/ReplayFolder.h"
 
@@ -106,6 +108,18 @@ TEST_F(ReplayFolderTest, NamesAFileAfterItsStartPlayerAndScore) {
   const auto second = saveReplay(folder, replay);
   EXPECT_EQ(first.filename(), "2026-12-17 10-04 Ann 2916.corvane-replay");
   EXPECT_EQ(second.filename(), "2026-12-17 10-04 Ann 2916 (2).corvane-replay") << "a second file, not one written over";
+}
+
+// A replay holds the player's name and keys: the folder the game makes and
+// every file in it are the player's alone, whatever the umask.
+TEST_F(ReplayFolderTest, TheFolderAndItsFilesAreThePlayersAlone) {
+  using std::filesystem::perms;
+  const mode_t before = ::umask(0);
+  const auto file = saveReplay(folder, gameOf("Ann", 100, 10));
+  ::umask(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & perms::all, perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
 }
 
 TEST_F(ReplayFolderTest, ListsTheLatestFirstAndSkipsWhatIsNoReplay) {
