@@ -1,5 +1,5 @@
 // The yardstick for key-to-pixels latency: the least a Qt 6 window does to
-// show a typed letter. It paints the letter in the game's typed colour the
+// show a typed letter. It paints the "1" in the game's typed colour the
 // moment the key comes, repainting only the letter's cell, and clears it on
 // any other key. tools/measure-key-latency.sh measures it beside the game,
 // with a menu bar as the game has, maximised or at the game's Zoom 1 size.
@@ -21,7 +21,7 @@ const QRect kLetterCell(100, 100, 24, 30);
 class KeyEcho : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    letter_ = event->text() == QStringLiteral("z") ? event->text() : QString();
+    letter_ = event->text() == QStringLiteral("1") ? event->text() : QString();
     update(kLetterCell);
   }
   void paintEvent(QPaintEvent* event) override {

@@ -4,13 +4,14 @@
 # both on a private virtual display with a window manager, at the same
 # window size: at Zoom 1 and maximised on a 1920 x 1080 screen, with 10 and
 # with 200 words on the game's field. The probe (tools/key-latency-probe.c)
-# presses "z" through XTest and waits for the server to report the typed
+# presses "1" through XTest and waits for the server to report the typed
 # colour (43, 241, 254) in the window, then presses "x", which types nothing
 # there, and waits until the colour has gone.
 #
 # The game plays a stage of its own (Stage.dat: gliders, a word every 10 ms
 # up to the count) from a word list with one word that starts with
-# "z", and others that each start with a letter of their own (the game never
+# "1" (a word's first letter may be shown as a capital, a digit stays as it
+# is), and others that each start with a letter of their own (the game never
 # shows two words with the same first letter) and never with "x", as many as
 # the field is to show.
 #
@@ -42,8 +43,13 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-cd "$workdir"
 export XDG_CONFIG_HOME="$workdir/config"
+# The game reads its Stage.dat and 01.txt in its data folder (an older
+# build, in the folder it starts in: the same one here) and keeps its
+# history there, apart from the player's own.
+export XDG_DATA_HOME="$workdir/data"
+mkdir -p "$XDG_DATA_HOME/corvane"
+cd "$XDG_DATA_HOME/corvane"
 
 # One stage of the given number of words, gliders and fallers at 1 game
 # pixel a tick, asked for every 10 ms: the gliders spread over the field's
@@ -54,13 +60,13 @@ write_stage() {  # words
   perl -e 'print pack("v*", 1, 0, 100, $ARGV[0], 100, 0, 0, 0, 10)' "$1" >Stage.dat
 }
 
-# "zorvane" and as many more words as the stage shows, each of a first
+# "1orvane" and as many more words as the stage shows, each of a first
 # letter of its own, in UTF-8: the stage shows every word of the list.
 write_words() {  # words
-  perl -CO -e 'my $left = $ARGV[0] - 1; print "zorvane\n";
+  perl -CO -e 'my $left = $ARGV[0] - 1; print "1orvane\n";
     for my $c (0x21 .. 0x7E, 0xA1 .. 0xFF, 0x20AC, 0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E,
         0x0192, 0x2020, 0x2021, 0x2030, 0x2022, 0x2122, 0x2013) {
-      next if $c == ord("x") || $c == ord("z") || $c == 0xAD;
+      next if $c == ord("x") || $c == ord("1") || $c == 0xAD;
       last if $left-- == 0;
       print chr($c), "orvane\n";
     }' "$1" >01.txt
@@ -92,7 +98,7 @@ measure_bare() {  # size
   id="$(window_of "$pid")"
   sleep 0.5
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  $run_as "$probe" "$id" z x 43,241,254 "$presses" | median
+  $run_as "$probe" "$id" 1 x 43,241,254 "$presses" | median
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
@@ -119,9 +125,9 @@ measure_game() {  # program size words
   sleep "$(awk -v n="$2" 'BEGIN {print n * 0.11}')"
   # The word typed is on the field once the probe sees its first letter.
   for _ in $(seq 10); do
-    [ "$("$probe" "$id" z x 43,241,254 1)" != "-1.00" ] && break
+    [ "$("$probe" "$id" 1 x 43,241,254 1)" != "-1.00" ] && break
   done
-  $run_as "$probe" "$id" z x 43,241,254 "$presses" | median
+  $run_as "$probe" "$id" 1 x 43,241,254 "$presses" | median
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
