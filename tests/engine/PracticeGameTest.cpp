@@ -99,6 +99,7 @@ TEST_F(PracticeGame, AListThatCannotTrainPlaysAsANormalGameAndSaysSoOnce) {
     startUp();
     newPractice(c.focus);
     for (int draw = 0; draw < 100; ++draw) EXPECT_FALSE(game.wordSource.nextWord().empty()) << "a stage never stalls";
+    EXPECT_EQ(game.wordSource.practiceStatus(), "Practice") << "no character named";
     game.menu.closeGame.activate();
     EXPECT_EQ(messagesSaying(kTrainsNothing), 1);
   }

@@ -210,7 +210,8 @@ std::string WordSource::trainedCharactersNote() const {
 
 std::string WordSource::practiceStatus() const {
   if (!practising_) return {};
-  std::string status = "Practice: " + listOf(trainedCharacters());
+  const std::string characters = listOf(trainedCharacters());
+  std::string status = characters.empty() ? "Practice" : "Practice: " + characters;
   if (missedWordsOf_) status += "    Missed words left: " + std::to_string(returningWords_.words().size());
   return status;
 }

@@ -60,7 +60,8 @@ class WordSource {
   // trains, for its first stage; empty for a normal game.
   std::string trainedCharactersNote() const;
   // "Practice: q, ö, z    Missed words left: 5": what the running
-  // practice trains, for the status line; empty for a normal game.
+  // practice trains, for the status line ("Practice" alone when its list
+  // trains no character); empty for a normal game.
   std::string practiceStatus() const;
   // Each game tells the player again when a stage takes the built-in words,
   // and a practice game whether its list can train anything.
