@@ -27,6 +27,7 @@ class ReturningWords {
   // letter, which counts as the word itself.
   void typedRight(std::string_view word);
   bool empty() const { return pending_.empty(); }
+  std::size_t size() const { return pending_.size(); }
   // The words still returning, in the order given.
   std::vector<std::string> words() const;
 

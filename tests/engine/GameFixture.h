@@ -9,6 +9,8 @@
 
 #include "engine/Game.h"
 #include "engine/GameDialogs.h"
+#include "engine/GameHistory.h"
+#include "engine/GameRecord.h"
 #include "field/FieldColors.h"
 #include "toolkit/Random.h"
 #include "toolkit/headless/RecordingCanvas.h"
@@ -17,6 +19,12 @@
 #include "toolkit/headless/ScriptedRandom.h"
 
 namespace corvane::testing {
+
+// Keeps every game the history hears of.
+struct RecordingHistory : GameHistory {
+  void record(const GameRecord& game) override { games.push_back(game); }
+  std::vector<GameRecord> games;
+};
 
 // Records what the game asked of its dialogs; whileShown runs while a
 // dialog is open, so a test can look at the game behind it.

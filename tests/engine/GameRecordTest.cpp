@@ -13,11 +13,6 @@
 namespace corvane::testing {
 namespace {
 
-struct RecordingHistory : GameHistory {
-  void record(const GameRecord& game) override { games.push_back(game); }
-  std::vector<GameRecord> games;
-};
-
 class GameRecording : public GameFixture {
  protected:
   GameRecording() {

@@ -216,11 +216,6 @@ TEST_F(PracticeGame, APracticeIsRecordedWithTheFocusAndWordsItStartedFrom) {
   EXPECT_EQ(recorder.ends, 3);
 }
 
-struct RecordingHistory : GameHistory {
-  void record(const GameRecord& game) override { games.push_back(game); }
-  std::vector<GameRecord> games;
-};
-
 // score.dat holds games as the rules play them; the history keeps both,
 // the practice marked.
 TEST_F(PracticeGame, APracticeIsRecordedAsPracticeAndStaysOutOfTheScoreFile) {

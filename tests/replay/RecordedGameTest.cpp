@@ -77,19 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Scenario{35, WordsFrom::Meniac, kSloppy, "SloppyMeniac"}),
     [](const auto& info) { return info.param.name; });
 
-// The history hears of every game, a practice too, apart from the replays.
-struct KeptGames : GameHistory {
-  void record(const GameRecord& game) override { games.push_back(game); }
-  std::vector<GameRecord> games;
-};
-
 // A practice's words come from the player's history, which has changed by
 // the time the game is watched: the record carries the focus and the
 // missed words, and the game played again from them ends as it ended. The
 // same events with another focus, no missed words or as a normal game draw
 // other words and end otherwise.
 TEST_F(RecordedGame, APracticePlaysAgainFromItsFocusAndMissedWords) {
-  KeptGames history;
+  RecordingHistory history;
   game.flow.setHistory(&history);
   practice = PracticeStart{{{U'q', 8.0}, {U'z', 2.5}}, {"quixotic", "kayak", "jazz"}};
   const Replay replay = playRecorded({38, WordsFrom::List, kSlow, "Practice"});

@@ -201,7 +201,7 @@ std::u32string WordSource::trainedCharacters() const {
 std::string WordSource::trainedCharactersNote() const {
   if (!practising_) return {};
   const std::string characters = listOf(trainedCharacters());
-  const std::size_t missed = returningWords_.words().size();
+  const std::size_t missed = returningWords_.size();
   if (characters.empty() && missed == 0) return {};
   if (missed == 0) return "Today: " + characters;
   if (characters.empty()) return "Today: " + missedWordsCount(missed);
@@ -212,7 +212,7 @@ std::string WordSource::practiceStatus() const {
   if (!practising_) return {};
   const std::string characters = listOf(trainedCharacters());
   std::string status = characters.empty() ? "Practice" : "Practice: " + characters;
-  if (missedWordsOf_) status += "    Missed words left: " + std::to_string(returningWords_.words().size());
+  if (missedWordsOf_) status += "    Missed words left: " + std::to_string(returningWords_.size());
   return status;
 }
 
