@@ -168,9 +168,10 @@ void SmoothFieldView::showTyping() {
     return;
   }
   std::vector<QRect> changed;
-  placeWords(shownFraction_, changed);
+  placeTypedWords(changed);
   noteGroundChanges(changed);
   if (!changed.empty()) repaint(changedRegion(changed));
+  refresh();
 }
 
 QRegion SmoothFieldView::changedRegion(const std::vector<QRect>& changed) const {
@@ -179,27 +180,33 @@ QRegion SmoothFieldView::changedRegion(const std::vector<QRect>& changed) const 
   return area.region();
 }
 
+// A word's picture and place between two ticks; none for a word that
+// shows nothing.
+SmoothFieldView::Placement SmoothFieldView::placementOf(int index, double fraction) {
+  const FieldWord word = model_.word(index);
+  if (!visualKind(word.kind)) return {};
+  const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, characterCount(word.text), fraction);
+  const WordSprites::Sprite& sprite =
+      sprites_.sprite(word.text, word.kind, index == model_.target() ? model_.typedCount() : 0, kindMarks_);
+  if (sprite.pixmap.isNull()) return {};
+  const double ratio = devicePixelRatioF();
+  const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
+  const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
+  return {sprite.pixmap, at, QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()};
+}
+
+bool SmoothFieldView::Placement::sameAs(const Placement& other) const {
+  return at == other.at && sprite.cacheKey() == other.sprite.cacheKey();
+}
+
 // A word whose picture and place on the screen's pixels are those of the
 // last frame needs no repaint: slow words move less than a pixel a frame.
 // Words are matched by their numbers, so a word that left moves no other.
 void SmoothFieldView::placeWords(double fraction, std::vector<QRect>& changed) {
-  const double ratio = devicePixelRatioF();
-  const int target = model_.target();
   const int count = model_.wordCount();
   const int start = model_.firstNumber();
   std::vector<Placement> placements(static_cast<std::size_t>(count));
-  for (int index = 0; index < count; ++index) {
-    const FieldWord word = model_.word(index);
-    if (!visualKind(word.kind)) continue;
-    const FieldPoint shown = positionBetweenTicks(word.kind, {word.x, word.y}, word.speed, characterCount(word.text), fraction);
-    const WordSprites::Sprite& sprite =
-        sprites_.sprite(word.text, word.kind, index == target ? model_.typedCount() : 0, kindMarks_);
-    if (sprite.pixmap.isNull()) continue;
-    const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
-    const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
-    placements[static_cast<std::size_t>(index)] = {sprite.pixmap, at,
-                                                   QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()};
-  }
+  for (int index = 0; index < count; ++index) placements[static_cast<std::size_t>(index)] = placementOf(index, fraction);
   const auto before = [this](int number) -> const Placement* {
     const int index = number - placementsStart_;
     if (index < 0 || index >= static_cast<int>(placements_.size())) return nullptr;
@@ -210,7 +217,7 @@ void SmoothFieldView::placeWords(double fraction, std::vector<QRect>& changed) {
     const Placement& now = placements[static_cast<std::size_t>(index)];
     const Placement* was = before(start + index);
     const bool shows = !now.sprite.isNull();
-    if (shows && was != nullptr && now.at == was->at && now.sprite.cacheKey() == was->sprite.cacheKey()) continue;
+    if (shows && was != nullptr && now.sameAs(*was)) continue;
     if (was != nullptr) changed.push_back(was->area);
     if (shows) changed.push_back(now.area);
   }
@@ -222,6 +229,43 @@ void SmoothFieldView::placeWords(double fraction, std::vector<QRect>& changed) {
   }
   placements_ = std::move(placements);
   placementsStart_ = start;
+  const int target = model_.target();
+  shownTarget_ = target < 0 ? -1 : start + target;
+}
+
+// A key changes no word but the one it types, the one it was typing and
+// those it types away; the others, hundreds on a crowded field, stay as the
+// last frame placed them, and are not looked up again. A frame, or the
+// refresh when none run, shows anything else.
+void SmoothFieldView::placeTypedWords(std::vector<QRect>& changed) {
+  const int start = model_.firstNumber();
+  const int count = model_.wordCount();
+  for (int slot = 0; slot < static_cast<int>(placements_.size()); ++slot) {
+    const int number = placementsStart_ + slot;
+    const int index = number - start;
+    const bool shows = index >= 0 && index < count && visualKind(model_.word(index).kind);
+    if (!shows && !placements_[static_cast<std::size_t>(slot)].sprite.isNull()) replaceWord(number, changed);
+  }
+  const int target = model_.target();
+  const int typing = target < 0 ? -1 : start + target;
+  replaceWord(shownTarget_, changed);
+  if (typing != shownTarget_) replaceWord(typing, changed);
+  shownTarget_ = typing;
+}
+
+// One word placed again where the last frame showed the words; a word the
+// last frame did not place waits for the next.
+void SmoothFieldView::replaceWord(int number, std::vector<QRect>& changed) {
+  const int slot = number - placementsStart_;
+  if (number < 0 || slot < 0 || slot >= static_cast<int>(placements_.size())) return;
+  Placement& shown = placements_[static_cast<std::size_t>(slot)];
+  const int index = number - model_.firstNumber();
+  const Placement now = index >= 0 && index < model_.wordCount() ? placementOf(index, shownFraction_) : Placement{};
+  if (shown.sprite.isNull() && now.sprite.isNull()) return;
+  if (!shown.sprite.isNull() && !now.sprite.isNull() && now.sameAs(shown)) return;
+  if (!shown.sprite.isNull()) changed.push_back(shown.area);
+  if (!now.sprite.isNull()) changed.push_back(now.area);
+  shown = now;
 }
 
 void SmoothFieldView::noteGroundChanges(std::vector<QRect>& changed) {

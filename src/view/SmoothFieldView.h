@@ -75,10 +75,15 @@ class SmoothFieldView : public QWidget {
     QPixmap sprite;
     QPointF at;
     QRect area;
+
+    bool sameAs(const Placement& other) const;
   };
 
   void followTheClock();
+  Placement placementOf(int index, double fraction);
   void placeWords(double fraction, std::vector<QRect>& changed);
+  void placeTypedWords(std::vector<QRect>& changed);
+  void replaceWord(int number, std::vector<QRect>& changed);
   QRegion changedRegion(const std::vector<QRect>& changed) const;
   void noteGroundChanges(std::vector<QRect>& changed);
   bool noteLessonChange();
@@ -104,6 +109,8 @@ class SmoothFieldView : public QWidget {
   // first is word number placementsStart_.
   std::vector<Placement> placements_;
   int placementsStart_ = 0;
+  // The number of the word the placements show being typed, or -1.
+  int shownTarget_ = -1;
   // Where between two ticks the last frame showed the words.
   double shownFraction_ = 0;
   std::array<std::uint8_t, 100> groundShown_{};
