@@ -4,10 +4,13 @@
 
 namespace corvane {
 
-ChangedArea::ChangedArea(const QRect& bounds, int bandHeight)
-    : bounds_(bounds),
-      bandHeight_(bandHeight),
-      spans_(static_cast<std::size_t>((bounds.height() + bandHeight - 1) / bandHeight)) {}
+ChangedArea::ChangedArea(int bandHeight) : bandHeight_(bandHeight) {}
+
+void ChangedArea::setBounds(const QRect& bounds) {
+  bounds_ = bounds;
+  for (auto& spans : spans_) spans.clear();
+  spans_.resize(static_cast<std::size_t>((std::max(0, bounds.height()) + bandHeight_ - 1) / bandHeight_));
+}
 
 void ChangedArea::add(const QRect& area) {
   const QRect inside = area.intersected(bounds_);
@@ -20,7 +23,7 @@ void ChangedArea::add(const QRect& area) {
 }
 
 QRegion ChangedArea::region() {
-  std::vector<QRect> rects;
+  rects_.clear();
   covered_ = 0;
   for (std::size_t band = 0; band < spans_.size(); ++band) {
     std::vector<std::pair<int, int>>& spans = spans_[band];
@@ -32,13 +35,13 @@ QRegion ChangedArea::region() {
       int right = spans[i].second;
       // Spans that overlap or touch become one.
       for (++i; i < spans.size() && spans[i].first <= right; ++i) right = std::max(right, spans[i].second);
-      rects.emplace_back(left, top, right - left, height);
+      rects_.emplace_back(left, top, right - left, height);
       covered_ += static_cast<qint64>(right - left) * height;
     }
     spans.clear();
   }
   QRegion region;
-  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  region.setRects(rects_.data(), static_cast<int>(rects_.size()));
   return region;
 }
 

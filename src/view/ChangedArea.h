@@ -14,8 +14,11 @@ namespace corvane {
 // the region costs a short sort per band to build.
 class ChangedArea {
  public:
-  ChangedArea(const QRect& bounds, int bandHeight);
+  explicit ChangedArea(int bandHeight);
 
+  // Where the area may lie; the rectangles added since the last region are
+  // let go.
+  void setBounds(const QRect& bounds);
   void add(const QRect& area);
   QRegion region();
   // The pixels the last region covers.
@@ -26,6 +29,7 @@ class ChangedArea {
   int bandHeight_;
   // Per band, from the top of the bounds: left edge and one past the right.
   std::vector<std::vector<std::pair<int, int>>> spans_;
+  std::vector<QRect> rects_;
   qint64 covered_ = 0;
 };
 

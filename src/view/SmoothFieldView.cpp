@@ -38,7 +38,7 @@ const QColor kPausedText(255, 255, 255);
 }  // namespace
 
 SmoothFieldView::SmoothFieldView(const FieldModel& model, QWidget* parent, Clock clock)
-    : QWidget(parent), model_(model), clock_(std::move(clock)), tickClock_(kTickInterval) {
+    : QWidget(parent), model_(model), clock_(std::move(clock)), tickClock_(kTickInterval), changedArea_(kBandHeight) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -150,10 +150,8 @@ void SmoothFieldView::showFrame() {
   // Bands of what changed, however crowded the field; only when they
   // cover nearly all of it is one rectangle cheaper, as Qt blends about
   // twice as fast inside a rectangle as inside a region of hundreds.
-  ChangedArea area(rect(), kBandHeight);
-  for (const QRect& rect : changed) area.add(rect);
-  const QRegion region = area.region();
-  if (area.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
+  const QRegion region = changedRegion(changed);
+  if (changedArea_.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
     update();
   } else {
     update(region);
@@ -174,10 +172,10 @@ void SmoothFieldView::showTyping() {
   refresh();
 }
 
-QRegion SmoothFieldView::changedRegion(const std::vector<QRect>& changed) const {
-  ChangedArea area(rect(), kBandHeight);
-  for (const QRect& rect : changed) area.add(rect);
-  return area.region();
+QRegion SmoothFieldView::changedRegion(const std::vector<QRect>& changed) {
+  changedArea_.setBounds(rect());
+  for (const QRect& rect : changed) changedArea_.add(rect);
+  return changedArea_.region();
 }
 
 // A word's picture and place between two ticks; none for a word that
@@ -189,7 +187,7 @@ SmoothFieldView::Placement SmoothFieldView::placementOf(int index, double fracti
   const WordSprites::Sprite& sprite =
       sprites_.sprite(word.text, word.kind, index == model_.target() ? model_.typedCount() : 0, kindMarks_);
   if (sprite.pixmap.isNull()) return {};
-  const double ratio = devicePixelRatioF();
+  const double ratio = sprites_.devicePixelRatio();
   const QPointF corner = QPointF(shown.x * scale_, shown.y * scale_) + sprite.offset;
   const QPointF at(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
   return {sprite.pixmap, at, QRectF(at, sprite.pixmap.deviceIndependentSize()).toAlignedRect()};

@@ -13,6 +13,7 @@
 
 #include "engine/menus/MainMenu.h"
 #include "field/TickClock.h"
+#include "view/ChangedArea.h"
 #include "view/FieldModel.h"
 #include "view/FirstScreen.h"
 #include "view/WordSprites.h"
@@ -84,7 +85,7 @@ class SmoothFieldView : public QWidget {
   void placeWords(double fraction, std::vector<QRect>& changed);
   void placeTypedWords(std::vector<QRect>& changed);
   void replaceWord(int number, std::vector<QRect>& changed);
-  QRegion changedRegion(const std::vector<QRect>& changed) const;
+  QRegion changedRegion(const std::vector<QRect>& changed);
   void noteGroundChanges(std::vector<QRect>& changed);
   bool noteLessonChange();
   QRectF groundCell(int cell) const;
@@ -97,6 +98,9 @@ class SmoothFieldView : public QWidget {
   TickClock tickClock_;
   QTimer frameTimer_;
   WordSprites sprites_;
+  // Kept from frame to frame with its spans' room: a crowded frame adds
+  // thousands of them.
+  ChangedArea changedArea_;
   double scale_ = 1;
   bool paused_ = false;
   bool kindMarks_ = false;
