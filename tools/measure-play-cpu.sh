@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The processor time the game takes while the player waits and while words
 # fall: first the first screen with no game running, then stage 1 of a new
-# game on the built-in words and stages, nothing typed, each for the given
-# number of seconds, in per cent of one core (the game's user and system
-# time from /proc). The game opens as on a first start, maximised on a
-# private 1920 x 1080 virtual display with a window manager, with settings
-# and data folders of its own. CORVANE_ANCHOR names another build's game to
-# take its turn in each round, for a comparison in one run; the medians of
-# the rounds are printed.
+# game on the built-in words and stages (the same game every time, by its
+# seed), nothing typed, each for the given number of seconds, in per cent of
+# one core (the game's user and system time from /proc). The game opens as
+# on a first start, maximised on a private 1920 x 1080 virtual display with
+# a window manager, with settings and data folders of its own.
+# CORVANE_ANCHOR names another build's game to take its turn in each round,
+# for a comparison in one run; the medians of the rounds are printed.
 #
 # Usage: tools/measure-play-cpu.sh [SECONDS] [ROUNDS]   (20 and 3 by default)
 set -euo pipefail
@@ -64,7 +64,8 @@ measure() {  # program
   mkdir -p "$workdir/home"
   # An older build reads its files in the folder it starts in.
   cd "$workdir/home"
-  XDG_CONFIG_HOME="$workdir/home/config" XDG_DATA_HOME="$workdir/home/data" "$1" >/dev/null 2>&1 &
+  # The same words in the same places for every program and round.
+  XDG_CONFIG_HOME="$workdir/home/config" XDG_DATA_HOME="$workdir/home/data" "$1" --seed 1 >/dev/null 2>&1 &
   pid=$!
   id="$(window_of "$pid")"
   sleep 3

@@ -283,7 +283,8 @@ qint64 pixelsOf(const QRegion& region) {
 
 // A typed letter is on the screen when the key's handling returns, while
 // the frame timer runs, and the repaint holds the typed word's box and no
-// other word's; the other words stay where the last frame showed them.
+// other word's; the other words stay where the last frame showed them,
+// even when a tick has moved them since.
 TEST_F(SmoothView, ShowsATypedLetterAtOnceRepaintingOnlyItsWord) {
   field.words = {{"MMMM", kFaller, 80, 100, 6}, {"MMMM", kFaller, 400, 300, 6}, {"MMMM", kRightGlider, 200, 200, 6}};
   field.targetIndex = 0;
@@ -299,6 +300,10 @@ TEST_F(SmoothView, ShowsATypedLetterAtOnceRepaintingOnlyItsWord) {
   QCoreApplication::processEvents();
   const QImage before = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
   now += 15ms;  // a frame is due, and must not be shown by the key
+  // A drop tick has moved the other words since; its frame shows them.
+  field.words[1].y += 6;
+  field.words[2].x += 6;
+  view.ticked();
 
   PaintLog log(view);
   field.typed = 1;
