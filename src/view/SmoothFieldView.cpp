@@ -26,8 +26,10 @@ constexpr auto kTickInterval = 50ms;
 // the usual scales.
 constexpr int kBandHeight = 8;
 // The share of the field above which its changed bands are repainted as
-// one rectangle.
-constexpr double kWholeFieldShare = 0.75;
+// one rectangle: Qt blends about twice as fast inside one rectangle as
+// inside a region of hundreds, so beyond about two fifths of the field the
+// whole is as quick (measured with 250 and 500 moving words).
+constexpr double kWholeFieldShare = 0.5;
 // Where the screen does not say.
 constexpr double kFallbackRefreshRate = 60;
 
@@ -147,9 +149,8 @@ void SmoothFieldView::showFrame() {
   placeWords(shownFraction_, changed);
   noteGroundChanges(changed);
   if (changed.empty()) return;
-  // Bands of what changed, however crowded the field; only when they
-  // cover nearly all of it is one rectangle cheaper, as Qt blends about
-  // twice as fast inside a rectangle as inside a region of hundreds.
+  // Bands of what changed, however crowded the field, unless they cover
+  // most of it.
   const QRegion region = changedRegion(changed);
   if (changedArea_.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
     update();

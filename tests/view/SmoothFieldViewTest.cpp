@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -281,6 +282,34 @@ qint64 pixelsOf(const QRegion& region) {
   return pixels;
 }
 
+// 600 words over most of a maximised field, some of them moving, and the
+// region one frame repaints.
+class CrowdedField : public SmoothView {
+ protected:
+  static constexpr double scale = 1.859206;
+
+  QRegion frameWithMoving(const std::function<bool(int)>& moving) {
+    field.words.clear();
+    for (int i = 0; i < 600; ++i) {
+      field.words.push_back({"crowd" + std::to_string(i), kFaller, 10.0 + (i * 53) % 700, 10.0 + (i * 29) % 400,
+                             moving(i) ? 6.0 : 0.0});
+    }
+    view.resize(QSizeF(792 * scale, 500 * scale).toSize());
+    view.setScale(scale);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    startTicking();
+    view.showFrame();
+    QCoreApplication::processEvents();
+    PaintLog log(view);
+    now += 17ms;
+    view.showFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.regions.size(), 1u);
+    return log.regions.empty() ? QRegion() : log.regions[0];
+  }
+};
+
 // A typed letter is on the screen when the key's handling returns, while
 // the frame timer runs, and the repaint holds the typed word's box and no
 // other word's; the other words stay where the last frame showed them,
@@ -348,39 +377,30 @@ TEST_F(SmoothView, AWordTypedAwayRepaintsOnlyItsPlace) {
 
 // On a crowded field, words over most of it, a frame repaints the bands of
 // the words that moved, not the whole field: it holds every word that
-// moved, and words that stand still outside its bands keep their pixels.
-TEST_F(SmoothView, ACrowdedFrameRepaintsTheBandsOfWhatMovedNotTheWholeField) {
-  field.words.clear();
-  for (int i = 0; i < 600; ++i) {
-    const bool moving = i % 3 != 0;
-    field.words.push_back({"crowd" + std::to_string(i), kFaller, 10.0 + (i * 53) % 700, 10.0 + (i * 29) % 400,
-                           moving ? 6.0 : 0.0});
-  }
-  const double scale = 1.859206;
-  view.resize(QSizeF(792 * scale, 500 * scale).toSize());
-  view.setScale(scale);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  startTicking();
-  view.showFrame();
-  QCoreApplication::processEvents();
-  PaintLog log(view);
-  now += 17ms;
-  view.showFrame();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(log.regions.size(), 1u);
-  const QRegion& painted = log.regions[0];
+// moved. One word in five moves: their 120 boxes, about 119 x 32 screen
+// pixels with the bands, cover at most a third of the field.
+TEST_F(CrowdedField, AFrameRepaintsTheBandsOfWhatMovedNotTheWholeField) {
+  const auto moving = [](int i) { return i % 5 == 0; };
+  const QRegion painted = frameWithMoving(moving);
   const qint64 whole = static_cast<qint64>(view.width()) * view.height();
-  EXPECT_GT(pixelsOf(painted), whole / 2) << "the words that moved cover most of the field";
-  EXPECT_LT(pixelsOf(painted), whole * 9 / 10);
+  EXPECT_GT(painted.rectCount(), 100) << "bands";
+  EXPECT_LT(pixelsOf(painted), whole / 2);
   for (int i = 0; i < 600; ++i) {
-    if (i % 3 == 0) continue;
+    if (!moving(i)) continue;
     const Word& word = field.words[static_cast<std::size_t>(i)];
     // The middle of its letters, where it was and where it is.
     for (const double y : {word.y + 6, word.y + 8}) {
       EXPECT_TRUE(painted.contains(scaled(word.x + 2, y, 8.0 * word.text.size() - 4, 1, scale))) << word.text;
     }
   }
+}
+
+// Where what moved covers most of the field, one rectangle is repainted:
+// 600 moving boxes of about 3,800 pixels would cover the field's 1.37
+// million one and a half times over.
+TEST_F(CrowdedField, AFrameWhoseChangesCoverMostOfTheFieldRepaintsItWhole) {
+  const QRegion painted = frameWithMoving([](int) { return true; });
+  EXPECT_EQ(painted, QRegion(view.rect()));
 }
 
 // "Press F2 to play" heads the first screen, centred 22 to 58 game pixels
