@@ -150,9 +150,18 @@ void SmoothFieldView::showFrame() {
   noteGroundChanges(changed);
   if (changed.empty()) return;
   // Bands of what changed, however crowded the field, unless they cover
-  // most of it.
+  // half of it or more. A moving word's boxes before and after mostly
+  // overlap, so boxes that add up to more than the field cover about half
+  // of it: no bands need be built to know.
+  const qint64 field = static_cast<qint64>(width()) * height();
+  qint64 boxes = 0;
+  for (const QRect& rect : changed) boxes += static_cast<qint64>(rect.width()) * rect.height();
+  if (boxes > field) {
+    update();
+    return;
+  }
   const QRegion region = changedRegion(changed);
-  if (changedArea_.coveredPixels() > static_cast<qint64>(width()) * height() * kWholeFieldShare) {
+  if (changedArea_.coveredPixels() > field * kWholeFieldShare) {
     update();
   } else {
     update(region);
