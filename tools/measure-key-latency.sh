@@ -33,16 +33,11 @@ cmake --build "$build" --target corvane bare_key_echo -j"$(nproc)" >/dev/null
 probe="$build/key-latency-probe"
 gcc -O2 "$root/tools/key-latency-probe.c" -o "$probe" -lX11 -lXtst -lXdamage -lXfixes
 
-display="${CORVANE_DISPLAY:-:$((RANDOM % 500 + 100))}"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids=($!)
+# shellcheck source=tools/private-desktop.sh
+source "$root/tools/private-desktop.sh"
 workdir="$(mktemp -d)"
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$workdir"' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+trap 'kill "${desktop_pids[@]}" 2>/dev/null; rm -rf "$workdir"' EXIT
+start_private_desktop 1920x1080
 export XDG_CONFIG_HOME="$workdir/config"
 # The game reads its Stage.dat and 01.txt in its data folder (an older
 # build, in the folder it starts in: the same one here) and keeps its
@@ -75,19 +70,6 @@ write_words() {  # words
 # On a machine shared with builds, CORVANE_NICE=-10 (as root) runs both
 # programs and the probe ahead of them, alike.
 run_as="nice -n ${CORVANE_NICE:-0}"
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-window_of() {  # pid -> its visible window, once it shows
-  for _ in $(seq 200); do
-    local id
-    id="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.05
-  done
-  echo "no window for $1" >&2
-  return 1
-}
 
 # The bare window: medians of the presses.
 measure_bare() {  # size

@@ -21,16 +21,11 @@ for tool in Xvfb openbox xdotool; do
 done
 cmake --build "$build" --target corvane -j"$(nproc)" >/dev/null
 
-display="${CORVANE_DISPLAY:-:$((RANDOM % 500 + 100))}"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-pids=($!)
+# shellcheck source=tools/private-desktop.sh
+source "$root/tools/private-desktop.sh"
 workdir="$(mktemp -d)"
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$workdir"' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+trap 'kill "${desktop_pids[@]}" 2>/dev/null; rm -rf "$workdir"' EXIT
+start_private_desktop 1920x1080
 
 ticks_per_second="$(getconf CLK_TCK)"
 
@@ -44,17 +39,6 @@ cpu_share() {  # pid
   sleep "$seconds"
   after="$(cpu_ticks "$1")"
   awk -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}'
-}
-
-window_of() {  # pid -> its visible window, once it shows
-  for _ in $(seq 200); do
-    local id
-    id="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.05
-  done
-  echo "no window for $1" >&2
-  return 1
 }
 
 # "idle playing" for one program, on a first start.
@@ -81,8 +65,6 @@ measure() {  # program
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo "$idle $playing"
 }
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 echo "per cent of one core over $seconds s, load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-6s %-8s %8s %8s\n' round program idle stage-1
