@@ -27,8 +27,9 @@ constexpr auto kTickInterval = 50ms;
 constexpr int kBandHeight = 8;
 // The share of the field above which its changed bands are repainted as
 // one rectangle: Qt blends about twice as fast inside one rectangle as
-// inside a region of hundreds, so beyond about two fifths of the field the
-// whole is as quick (measured with 250 and 500 moving words).
+// inside a region of hundreds, so the two cost the same at about two
+// fifths of the field and the whole is a quarter quicker at three quarters
+// (measured with 250 and 500 moving words).
 constexpr double kWholeFieldShare = 0.5;
 // Where the screen does not say.
 constexpr double kFallbackRefreshRate = 60;
@@ -252,18 +253,18 @@ void SmoothFieldView::placeTypedWords(std::vector<QRect>& changed) {
     const int number = placementsStart_ + slot;
     const int index = number - start;
     const bool shows = index >= 0 && index < count && visualKind(model_.word(index).kind);
-    if (!shows && !placements_[static_cast<std::size_t>(slot)].sprite.isNull()) replaceWord(number, changed);
+    if (!shows && !placements_[static_cast<std::size_t>(slot)].sprite.isNull()) placeAgain(number, changed);
   }
   const int target = model_.target();
   const int typing = target < 0 ? -1 : start + target;
-  replaceWord(shownTarget_, changed);
-  if (typing != shownTarget_) replaceWord(typing, changed);
+  placeAgain(shownTarget_, changed);
+  if (typing != shownTarget_) placeAgain(typing, changed);
   shownTarget_ = typing;
 }
 
 // One word placed again where the last frame showed the words; a word the
 // last frame did not place waits for the next.
-void SmoothFieldView::replaceWord(int number, std::vector<QRect>& changed) {
+void SmoothFieldView::placeAgain(int number, std::vector<QRect>& changed) {
   const int slot = number - placementsStart_;
   if (number < 0 || slot < 0 || slot >= static_cast<int>(placements_.size())) return;
   Placement& shown = placements_[static_cast<std::size_t>(slot)];

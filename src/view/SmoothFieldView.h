@@ -84,7 +84,7 @@ class SmoothFieldView : public QWidget {
   Placement placementOf(int index, double fraction);
   void placeWords(double fraction, std::vector<QRect>& changed);
   void placeTypedWords(std::vector<QRect>& changed);
-  void replaceWord(int number, std::vector<QRect>& changed);
+  void placeAgain(int number, std::vector<QRect>& changed);
   QRegion changedRegion(const std::vector<QRect>& changed);
   void noteGroundChanges(std::vector<QRect>& changed);
   bool noteLessonChange();
